@@ -1,0 +1,57 @@
+# Shared build rules: strict flags on our own code and one static library per top folder,
+# whose sources are every .cpp/.h below it (new files need no CMake edit).
+
+set(REWINDA_STRICT_DEFINITIONS
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_CAST_TO_ASCII
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+
+function(rewinda_strict target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_definitions(${target} PUBLIC ${REWINDA_STRICT_DEFINITIONS})
+endfunction()
+
+# rewinda_library(<target> [EXCLUDE <regex>])
+function(rewinda_library target)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    set(placeholder "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
+    file(WRITE "${placeholder}" "// this library has no sources yet\n")
+    set(sources "${placeholder}")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  rewinda_strict(${target})
+endfunction()
+
+# rewinda_test(<target> DIR <folder> LABEL <unit|integration|ui> LIBS <libs...> [GUI])
+# One executable per folder of tests, each test case its own ctest entry.
+function(rewinda_test target)
+  cmake_parse_arguments(ARG "GUI" "DIR;LABEL" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources} "${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp")
+  target_link_libraries(${target} PRIVATE rewinda_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+  rewinda_strict(${target})
+  set(env "QT_QPA_PLATFORM=offscreen" "REWINDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+          "REWINDA_BINARY_DIR=${PROJECT_BINARY_DIR}" "QT_LOGGING_RULES=*.debug=false")
+  if(ARG_GUI)
+    target_compile_definitions(${target} PRIVATE REWINDA_TEST_GUI=1)
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${env}" TIMEOUT 120)
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,18 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#ifdef REWINDA_TEST_GUI
+#include <QGuiApplication>
+#endif
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleMock(&argc, argv);
+#ifdef REWINDA_TEST_GUI
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QGuiApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    return RUN_ALL_TESTS();
+}
