@@ -18,7 +18,9 @@ void ManualScheduler::Cancel(TimerId id) {
     }
 }
 
-void ManualScheduler::Post(std::function<void()> work) { _posted.push_back(std::move(work)); }
+void ManualScheduler::Post(std::function<void()> work) {
+    _posted.push_back(std::move(work));
+}
 
 void ManualScheduler::RunPending() {
     while (!_posted.empty()) {

@@ -35,9 +35,7 @@ private:
     struct Key {
         std::chrono::milliseconds due;
         TimerId id;
-        bool operator<(const Key& other) const {
-            return due != other.due ? due < other.due : id < other.id;
-        }
+        bool operator<(const Key& other) const { return due != other.due ? due < other.due : id < other.id; }
     };
     std::chrono::milliseconds _now{0};
     TimerId _nextId = 1;
