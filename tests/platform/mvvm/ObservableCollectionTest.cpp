@@ -78,7 +78,8 @@ TEST_F(ObservableCollectionTest, EachOperationRaisesModelSignalsThenPropertiesTh
     journal.Take();
 
     list.RemoveAt(1);
-    EXPECT_EQ(journal.Take(), QStringList({u"rows-"_s, u"Count"_s, u"Item[]"_s, u"Remove new=@-1 old=B@1"_s}));
+    EXPECT_EQ(journal.Take(),
+              QStringList({u"rows-"_s, u"Count"_s, u"Item[]"_s, u"Remove new=@-1 old=B@1"_s}));
     EXPECT_TRUE(list.Remove(QStringLiteral("c")));
     EXPECT_FALSE(list.Remove(QStringLiteral("zz")));
     journal.Take();
