@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/net/HttpTransport.h"
+
+namespace rewinda::platform::system {
+class Dispatcher;
+}
+
+namespace rewinda::platform::net {
+
+struct HttpClientOptions {
+    // Whole-transfer limit; a request that has not completed by then fails with Timeout.
+    std::chrono::milliseconds timeout{std::chrono::seconds(100)};
+    std::chrono::milliseconds connectTimeout{std::chrono::seconds(30)};
+    // Extra certificate authorities (a PEM file) in place of the system store; empty for the system's.
+    QString caBundlePath;
+    int maxRedirects = 10;
+    // Parallel connections to one host; more requests wait for a free, kept-alive connection.
+    int maxConnectionsPerHost = 6;
+};
+
+// The production transport: one worker thread drives all transfers; completions are posted to the
+// dispatcher, which must accept posts from any thread (QtDispatcher does). Connections are reused.
+// Destroying the client stops the worker; transfers still running then are dropped without completion.
+class HttpClient final : public HttpTransport {
+public:
+    explicit HttpClient(std::shared_ptr<system::Dispatcher> dispatcher, HttpClientOptions options = {});
+    ~HttpClient() override;
+
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void Send(HttpRequest request, HttpCompletion completion) override;
+
+private:
+    class Worker;
+    std::shared_ptr<system::Dispatcher> _dispatcher;
+    std::unique_ptr<Worker> _worker;
+};
+
+}  // namespace rewinda::platform::net
