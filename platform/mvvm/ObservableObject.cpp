@@ -21,7 +21,8 @@ struct NotifyTable {
 
 std::shared_ptr<const NotifyTable> BuildTable(const QMetaObject* meta) {
     auto table = std::make_shared<NotifyTable>();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
+    // QObject's own objectName is not a bound property.
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (!property.hasNotifySignal()) {
             continue;

@@ -57,6 +57,7 @@ TEST(ObservableObjectTest, EmptyNameEmitsEveryNotifySignalOnce) {
     QSignalSpy level(&sample, &Sample::levelChanged);
     QSignalSpy size(&sample, &Sample::sizeChanged);
     QSignalSpy named(&sample, &ObservableObject::propertyChanged);
+    QSignalSpy objectName(&sample, &QObject::objectNameChanged);
 
     sample.RaisePropertyChanged(u"");
 
@@ -65,6 +66,7 @@ TEST(ObservableObjectTest, EmptyNameEmitsEveryNotifySignalOnce) {
     ASSERT_EQ(level.count(), 1);
     EXPECT_EQ(level.at(0).at(0).toInt(), 7);  // a notify with a value carries the current one
     EXPECT_EQ(size.count(), 1);
+    EXPECT_EQ(objectName.count(), 0);
     ASSERT_EQ(named.count(), 1);
     EXPECT_TRUE(named.at(0).at(0).toString().isEmpty());
 }
