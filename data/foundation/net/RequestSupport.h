@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+#include "data/foundation/Exception.h"
+#include "platform/net/HttpTypes.h"
+
+namespace rewinda::platform::mvvm {
+class Messenger;
+}
+
+namespace rewinda::data::request_support {
+
+// The URL's text with every character that is neither unreserved nor reserved (RFC 3986) percent-encoded
+// as UTF-8, a literal percent sign and a blank among them. Escapes already in the URL are read as the
+// characters they stand for first, so nothing is encoded twice.
+QUrl EscapedRequestUrl(const QUrl& url);
+QString EscapeUriString(const QString& text);
+
+// The failure as the WebException callers receive: ProtocolError with status and body for an HTTP
+// error status, a matching status otherwise.
+Error ToError(const platform::net::HttpFailure& failure);
+// Throws what a request that cannot be created fails with.
+[[noreturn]] void ThrowCannotCreate(const platform::net::HttpFailure& failure);
+Error CannotCreateError(const platform::net::HttpFailure& failure);
+
+// UTF-8 unless the body starts with a byte-order mark.
+QString DecodeText(const QByteArray& body);
+// Throws XmlException.
+QDomDocument ParseXml(const QByteArray& body);
+// Throws JsonException unless the body is one JSON object.
+QJsonObject ParseJsonObject(const QByteArray& body);
+
+// Sends NavigateToErrorMessage with the texts of the two string-table keys.
+void NavigateToErrorPage(platform::mvvm::Messenger& messenger, const QString& titleKey,
+                         const QString& messageKey, const QUrl& requestUri, const Error& ex);
+void NavigateToServerError(platform::mvvm::Messenger& messenger, const QUrl& requestUri, const Error& ex);
+void NavigateToContentNotFound(platform::mvvm::Messenger& messenger, const QUrl& requestUri, const Error& ex);
+
+// Logs a result callback that threw; the request ends there.
+void LogCallbackFailure(const QUrl& url, const Error& ex);
+
+// Headers set from optional values: absent (null) values add nothing.
+void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value);
+
+}  // namespace rewinda::data::request_support
