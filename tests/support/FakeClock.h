@@ -9,7 +9,7 @@ namespace rewinda::testing {
 // A device clock that only moves when the test moves it.
 class FakeClock final : public platform::system::Clock {
 public:
-    explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 1, 15), QTime(12, 0), QTimeZone::UTC))
+    explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC))
         : _now(std::move(now)) {}
 
     QDateTime UtcNow() const override { return _now; }
