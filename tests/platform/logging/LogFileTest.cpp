@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/logging/LogFile.h"
+#include "platform/logging/SecretMasker.h"
+
+namespace rewinda::platform::logging {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QStringList LinesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+QString OffsetOf(const QDateTime& local) {
+    const int minutes = local.offsetFromUtc() / 60;
+    return QString::asprintf("%c%02d:%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                             std::abs(minutes) % 60);
+}
+
+TEST(LogFileTest, EntriesOfOneDayShareOneFileAcrossLaunches) {
+    QTemporaryDir folder;
+    const QDateTime morning(QDate(2026, 1, 15), QTime(9, 5, 7, 250), Qt::LocalTime);
+    {
+        LogFile log(folder.path());
+        log.WriteAt(morning, LogLevel::Info, u"Rewinda.App"_s, u"started"_s);
+        log.WriteAt(morning.addSecs(60), LogLevel::Error, u"FileLogRedirector"_s, u"Exception"_s,
+                    u"WebException: 503"_s);
+    }
+    {
+        LogFile relaunched(folder.path());
+        relaunched.WriteAt(morning.addSecs(3600), LogLevel::Fatal, u"App"_s, u"two\nlines"_s);
+        relaunched.WriteAt(morning.addDays(1), LogLevel::Debug, u"App"_s, u"next day"_s);
+    }
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList({u"Log - 20260115.log"_s, u"Log - 20260116.log"_s}));
+    const QStringList lines = LinesOf(folder.filePath(u"Log - 20260115.log"_s));
+    ASSERT_EQ(lines.size(), 3);
+    const QString offset = OffsetOf(morning);
+    const QRegularExpression line(u"^(\\d+)\\|([^|]+)\\|([A-Z]+)\\|(\\d+)\\|([^|]*)\\|(.*)$"_s);
+    struct Expected {
+        QString sequence, stamp, level, logger, message;
+    };
+    const std::vector<Expected> expected = {
+        {u"1"_s, u"2026-01-15T09:05:07.2500000"_s + offset, u"INFO"_s, u"Rewinda.App"_s, u"started"_s},
+        {u"2"_s, u"2026-01-15T09:06:07.2500000"_s + offset, u"ERROR"_s, u"FileLogRedirector"_s,
+         u"Exception --> WebException: 503"_s},
+        {u"1"_s, u"2026-01-15T10:05:07.2500000"_s + offset, u"FATAL"_s, u"App"_s, u"two lines"_s},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(lines[i].toStdString());
+        const auto match = line.match(lines[i]);
+        ASSERT_TRUE(match.hasMatch());
+        EXPECT_EQ(match.captured(1), expected[size_t(i)].sequence);
+        EXPECT_EQ(match.captured(2), expected[size_t(i)].stamp);
+        EXPECT_EQ(match.captured(3), expected[size_t(i)].level);
+        EXPECT_EQ(match.captured(5), expected[size_t(i)].logger);
+        EXPECT_EQ(match.captured(6), expected[size_t(i)].message);
+    }
+    EXPECT_EQ(LinesOf(folder.filePath(u"Log - 20260116.log"_s)).size(), 1);
+}
+
+TEST(LogFileTest, RemovesFilesOlderThanThirtyDays) {
+    QTemporaryDir folder;
+    for (const QString& name : {u"Log - 20251216.log"_s, u"Log - 20251217.log"_s, u"Log - 20260114.log"_s,
+                                u"notes.txt"_s, u"Log - latest.log"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    LogFile log(folder.path());
+    log.WriteAt(QDateTime(QDate(2026, 1, 15), QTime(8, 0), Qt::LocalTime), LogLevel::Info, u"App"_s, u"x"_s);
+    log.Flush();
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList({u"Log - 20251217.log"_s, u"Log - 20260114.log"_s, u"Log - 20260115.log"_s,
+                           u"Log - latest.log"_s, u"notes.txt"_s}));
+}
+
+TEST(LogFileTest, CredentialsNeverReachTheFile) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {u"Authorization: Bearer eyJhbGciOi.abc-def_ghi"_s, u"Authorization: ***"_s},
+        {u"header Authorization=Basic dXNlcjpwYXNz"_s, u"header Authorization=***"_s},
+        {u"sent bearer abc.def.ghi to gateway"_s, u"sent bearer *** to gateway"_s},
+        {u"grant_type=password&username=ann&password=s3cr%26t&client_id=x"_s,
+         u"grant_type=password&username=ann&password=***&client_id=x"_s},
+        {u"{\"access_token\":\"AT123\",\"refresh_token\": \"RT456\",\"expires_in\":3599}"_s,
+         u"{\"access_token\":\"***\",\"refresh_token\": \"***\",\"expires_in\":3599}"_s},
+        {u"refresh_token=RT789"_s, u"refresh_token=***"_s},
+        {u"X-Qz-API-Key: k3y"_s, u"X-Qz-API-Key: ***"_s},
+        {u"PIN: 3070"_s, u"PIN: ***"_s},
+        {u"nothing secret here, 42 items"_s, u"nothing secret here, 42 items"_s},
+    };
+    for (const auto& [text, masked] : cases) {
+        EXPECT_EQ(SecretMasker::Mask(text), masked) << text.toStdString();
+    }
+
+    QTemporaryDir folder;
+    {
+        LogFile log(folder.path());
+        log.Write(LogLevel::Warn, u"Auth"_s, u"token reply {\"access_token\":\"AT123\"}"_s,
+                  u"failed for Authorization: Bearer RT-SECRET"_s);
+    }
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString content = LinesOf(folder.filePath(files.first())).join(u'\n');
+    EXPECT_FALSE(content.contains(u"AT123"_s));
+    EXPECT_FALSE(content.contains(u"RT-SECRET"_s));
+    EXPECT_TRUE(content.contains(u"|WARN|"_s));
+}
+
+}  // namespace
+}  // namespace rewinda::platform::logging
