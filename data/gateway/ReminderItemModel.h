@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "data/foundation/DateTime.h"
+#include "data/foundation/models/BrandModel.h"
+#include "data/foundation/models/RecordProperty.h"
+
+namespace rewinda::data {
+
+// One brand the viewer asked to be reminded of.
+class ReminderItemModel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ReminderItemModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    REWINDA_RECORD_PROPERTY(QString, ListName, listName);
+    REWINDA_RECORD_PROPERTY(rewinda::data::DateTime, CreatedDate, createdDate);
+    REWINDA_RECORD_PROPERTY(rewinda::data::DateTime, UpdatedDate, updatedDate);
+    REWINDA_RECORD_PROPERTY(std::shared_ptr<rewinda::data::BrandModel>, Brand, brand);
+};
+
+}  // namespace rewinda::data
