@@ -1,0 +1,6 @@
+import Rewinda.Platform.Xaml
+import RewindaTest
+
+RecordingPage {
+    navigationCacheMode: Xaml.Enabled
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import RewindaTest
+
+RecordingPage {
+    objectName: "console"
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import RewindaTest
+
+RecordingPage {
+    Item {
+        objectName: "inner"
+        Item {
+            objectName: "nested"
+        }
+    }
+}
