@@ -1,0 +1,161 @@
+#include "data/foundation/net/RequestSupport.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLoggingCategory>
+#include <QStringDecoder>
+
+#include <cstdlib>
+
+#include "data/foundation/Localization.h"
+#include "data/foundation/LogCategories.h"
+#include "data/foundation/net/NavigateToErrorMessage.h"
+#include "platform/mvvm/Messenger.h"
+
+namespace rewinda::data::request_support {
+
+namespace {
+
+bool IsUnreservedOrReserved(char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        return true;
+    }
+    static constexpr char kAllowed[] = "-._~:/?#[]@!$&'()*+,;=";
+    for (const char allowed : kAllowed) {
+        if (allowed != '\0' && c == allowed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+WebExceptionStatus StatusFor(platform::net::HttpFailureKind kind) {
+    using K = platform::net::HttpFailureKind;
+    switch (kind) {
+        case K::HttpStatus:
+            return WebExceptionStatus::ProtocolError;
+        case K::NameResolution:
+            return WebExceptionStatus::NameResolutionFailure;
+        case K::ConnectionRefused:
+            return WebExceptionStatus::ConnectFailure;
+        case K::ConnectionReset:
+            return WebExceptionStatus::ReceiveFailure;
+        case K::Tls:
+            return WebExceptionStatus::TrustFailure;
+        case K::Timeout:
+            return WebExceptionStatus::Timeout;
+        case K::CannotCreate:
+        case K::Protocol:
+            break;
+    }
+    return WebExceptionStatus::UnknownError;
+}
+
+}  // namespace
+
+QString EscapeUriString(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    QString escaped;
+    escaped.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (IsUnreservedOrReserved(c)) {
+            escaped.append(QLatin1Char(c));
+        } else {
+            escaped.append(
+                QStringLiteral("%%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')).toUpper());
+        }
+    }
+    return escaped;
+}
+
+QUrl EscapedRequestUrl(const QUrl& url) {
+    return QUrl(EscapeUriString(QUrl::fromPercentEncoding(url.toEncoded())), QUrl::StrictMode);
+}
+
+Error ToError(const platform::net::HttpFailure& failure) {
+    WebException error(failure.kind == platform::net::HttpFailureKind::HttpStatus
+                           ? QStringLiteral("The remote server returned an error: (%1).").arg(failure.status)
+                           : QStringLiteral("The remote request failed: %1").arg(failure.message),
+                       StatusFor(failure.kind));
+    if (failure.kind == platform::net::HttpFailureKind::HttpStatus) {
+        error.SetStatusCode(failure.status).SetResponseBody(failure.body);
+    }
+    error.SetUrl(failure.url);
+    return error.Clone();
+}
+
+Error CannotCreateError(const platform::net::HttpFailure& failure) {
+    return MakeError<NotSupportedException>(
+        QStringLiteral("The request for %1 cannot be created: %2")
+            .arg(failure.url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), failure.message));
+}
+
+void ThrowCannotCreate(const platform::net::HttpFailure& failure) {
+    CannotCreateError(failure)->Throw();
+    std::abort();
+}
+
+QString DecodeText(const QByteArray& body) {
+    // The decoder drops a leading byte-order mark by default.
+    QStringDecoder decoder(QStringConverter::encodingForData(body).value_or(QStringConverter::Utf8));
+    QString text = decoder(body);
+    return text;
+}
+
+QDomDocument ParseXml(const QByteArray& body) {
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(body, true, &message, &line, &column)) {
+        throw XmlException(message.isEmpty() ? QStringLiteral("The XML document is not valid.") : message,
+                           line, column);
+    }
+    return document;
+}
+
+QJsonObject ParseJsonObject(const QByteArray& body) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(DecodeText(body).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        throw JsonException(error.errorString());
+    }
+    if (!document.isObject()) {
+        throw JsonException(QStringLiteral("The reply is not a JSON object."));
+    }
+    return document.object();
+}
+
+void NavigateToErrorPage(platform::mvvm::Messenger& messenger, const QString& titleKey,
+                         const QString& messageKey, const QUrl& requestUri, const Error& ex) {
+    auto data = std::make_shared<ErrorData>();
+    data->SetTitle(Localization::GetByLocalizationKey(titleKey));
+    data->SetMessage(Localization::GetByLocalizationKey(messageKey));
+    data->SetWebRequestUri(requestUri);
+    data->SetException(ex);
+    messenger.Send(NavigateToErrorMessage(std::move(data)));
+}
+
+void NavigateToServerError(platform::mvvm::Messenger& messenger, const QUrl& requestUri, const Error& ex) {
+    NavigateToErrorPage(messenger, QStringLiteral("ErrorPromptServerErrorTitle"),
+                        QStringLiteral("ErrorPromptServerErrorMessage"), requestUri, ex);
+}
+
+void NavigateToContentNotFound(platform::mvvm::Messenger& messenger, const QUrl& requestUri,
+                               const Error& ex) {
+    NavigateToErrorPage(messenger, QStringLiteral("ErrorPromptContentNotFoundTitle"),
+                        QStringLiteral("ErrorPromptContentNotFoundErrorMessage"), requestUri, ex);
+}
+
+void LogCallbackFailure(const QUrl& url, const Error& ex) {
+    qCWarning(lcNet) << "result handler for" << url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
+                     << "failed:" << (ex ? ex->ToString() : QStringLiteral("unknown error"));
+}
+
+void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value) {
+    if (!value.isEmpty()) {
+        headers.append({name, value});
+    }
+}
+
+}  // namespace rewinda::data::request_support

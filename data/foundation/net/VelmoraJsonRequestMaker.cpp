@@ -1,0 +1,184 @@
+#include "data/foundation/net/VelmoraJsonRequestMaker.h"
+
+#include "data/foundation/net/IVelmoraNetworkRequestMaker.h"
+#include "data/foundation/net/RequestSupport.h"
+#include "platform/mvvm/Messenger.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/system/Dispatcher.h"
+
+namespace rewinda::data {
+
+using namespace request_support;
+using platform::net::HttpMethod;
+using platform::net::HttpRequest;
+using platform::net::HttpResponse;
+using platform::net::HttpResult;
+
+struct VelmoraJsonRequestMaker::Shared {
+    std::shared_ptr<platform::net::HttpTransport> transport;
+    std::shared_ptr<platform::system::Dispatcher> dispatcher;
+    std::shared_ptr<platform::mvvm::Messenger> messenger;
+};
+
+namespace {
+
+using SharedPtr = std::shared_ptr<VelmoraJsonRequestMaker::Shared>;
+
+template <typename F>
+void Guarded(const QUrl& url, F&& callback) {
+    try {
+        callback();
+    } catch (...) {
+        LogCallbackFailure(url, Exception::FromCurrentException());
+    }
+}
+
+// The final report of a failed request.
+void HandleFailure(const SharedPtr& shared, const Error& ex, const ErrorCallback& onErrorContinueAt,
+                   bool navigateToErrorPageOnWebException, const QUrl& requestUri = {}) {
+    if (navigateToErrorPageOnWebException) {
+        NavigateToServerError(*shared->messenger, requestUri, ex);
+    }
+    if (onErrorContinueAt) {
+        Guarded(requestUri, [&] { onErrorContinueAt(ex); });
+    }
+}
+
+// An attempt's failure: reported only when the policy has no attempt left.
+void HandleFailure(const SharedPtr& shared, const NotifyFailure& notifyFailure, const Error& ex,
+                   const ErrorCallback& onErrorContinueAt, bool navigateToErrorPageOnWebException,
+                   const QUrl& requestUri = {}) {
+    if (notifyFailure()) {
+        return;
+    }
+    HandleFailure(shared, ex, onErrorContinueAt, navigateToErrorPageOnWebException, requestUri);
+}
+
+HttpRequest CreateRequest(HttpMethod method, const QUrl& url, const QString& authHeader) {
+    HttpRequest request;
+    request.method = method;
+    request.url = url;
+    AddNonEmpty(request.headers, QStringLiteral("Authorization"), authHeader);
+    return request;
+}
+
+void SendUpdate(const SharedPtr& shared, HttpMethod method, const QUrl& url, std::optional<QByteArray> body,
+                const QString& authHeader, ErrorCallback onErrorContinueAt,
+                bool navigateToErrorPageOnWebException,
+                std::function<void(const HttpResponse&, const ErrorCallback&)> onReply) {
+    HttpRequest request = CreateRequest(method, EscapedRequestUrl(url), authHeader);
+    request.headers.append(
+        {QStringLiteral("Content-Type"), IVelmoraNetworkRequestMaker::FormContentType.toString()});
+    request.body = std::move(body);
+    if (auto failure = platform::net::ValidateRequest(request)) {
+        ThrowCannotCreate(*failure);
+    }
+    const QUrl requestUrl = request.url;
+    shared->transport->Send(std::move(request), [shared, requestUrl, navigateToErrorPageOnWebException,
+                                                 onErrorContinueAt = std::move(onErrorContinueAt),
+                                                 onReply = std::move(onReply)](HttpResult result) {
+        if (result.failure) {
+            HandleFailure(shared, ToError(*result.failure), onErrorContinueAt,
+                          navigateToErrorPageOnWebException, requestUrl);
+            return;
+        }
+        onReply(result.response, onErrorContinueAt);
+    });
+}
+
+}  // namespace
+
+VelmoraJsonRequestMaker::VelmoraJsonRequestMaker(std::shared_ptr<INetworkRetryPolicy> retryPolicy,
+                                                 std::shared_ptr<platform::net::HttpTransport> transport,
+                                                 std::shared_ptr<platform::system::Dispatcher> dispatcher,
+                                                 std::shared_ptr<platform::mvvm::Messenger> messenger)
+    : _retryPolicy(std::move(retryPolicy)), _shared(std::make_shared<Shared>()) {
+    _shared->transport = std::move(transport);
+    _shared->dispatcher = std::move(dispatcher);
+    _shared->messenger = messenger ? std::move(messenger) : platform::mvvm::Messenger::Default();
+}
+
+void VelmoraJsonRequestMaker::FetchJsonUrl(const QUrl& url,
+                                           JsonResultCallback actionToInvokeWhenResultIsAvailable,
+                                           bool navigateToErrorPageOnWebException,
+                                           ErrorCallback onErrorContinueAt, QString authHeader) {
+    const SharedPtr shared = _shared;
+    auto action = std::make_shared<JsonResultCallback>(std::move(actionToInvokeWhenResultIsAvailable));
+    auto onError = std::make_shared<ErrorCallback>(std::move(onErrorContinueAt));
+    _retryPolicy->Execute([shared, url, action, onError, navigateToErrorPageOnWebException,
+                           authHeader](NotifyFailure notifyFailure) {
+        HttpRequest request = CreateRequest(HttpMethod::Get, url, authHeader);
+        if (auto failure = platform::net::ValidateRequest(request)) {
+            // Reported from the event loop, also when this is the first attempt.
+            shared->dispatcher->Post([shared, notifyFailure, error = CannotCreateError(*failure), onError,
+                                      navigateToErrorPageOnWebException] {
+                HandleFailure(shared, notifyFailure, error, *onError, navigateToErrorPageOnWebException);
+            });
+            return;
+        }
+        shared->transport->Send(std::move(request), [shared, url, notifyFailure, action, onError,
+                                                     navigateToErrorPageOnWebException](HttpResult result) {
+            if (result.failure) {
+                HandleFailure(shared, notifyFailure, ToError(*result.failure), *onError,
+                              navigateToErrorPageOnWebException, url);
+                return;
+            }
+            QJsonObject json;
+            try {
+                json = ParseJsonObject(result.response.body);
+            } catch (...) {
+                HandleFailure(shared, notifyFailure, Exception::FromCurrentException(), *onError,
+                              navigateToErrorPageOnWebException, url);
+                return;
+            }
+            Guarded(url, [&] { (*action)(json); });
+        });
+    });
+}
+
+void VelmoraJsonRequestMaker::PostDataToUrl(QString data, const QUrl& url,
+                                            JsonResultCallback actionToInvokeWhenResultIsAvailable,
+                                            ErrorCallback onErrorContinueAt,
+                                            bool navigateToErrorPageOnWebException, QString authHeader) {
+    const SharedPtr shared = _shared;
+    const QUrl requestUrl = EscapedRequestUrl(url);
+    SendUpdate(shared, HttpMethod::Post, url, data.toUtf8(), authHeader, std::move(onErrorContinueAt),
+               navigateToErrorPageOnWebException,
+               [shared, requestUrl, navigateToErrorPageOnWebException,
+                action = std::move(actionToInvokeWhenResultIsAvailable)](const HttpResponse& response,
+                                                                         const ErrorCallback& onError) {
+                   QJsonObject json;
+                   try {
+                       json = ParseJsonObject(response.body);
+                   } catch (...) {
+                       HandleFailure(shared, Exception::FromCurrentException(), onError,
+                                     navigateToErrorPageOnWebException, requestUrl);
+                       return;
+                   }
+                   Guarded(requestUrl, [&] { action(json); });
+               });
+}
+
+void VelmoraJsonRequestMaker::PutDataToUrl(QString data, const QUrl& url,
+                                           CompletedCallback actionToInvokeWhenResultIsAvailable,
+                                           ErrorCallback onErrorContinueAt,
+                                           bool navigateToErrorPageOnWebException, QString authHeader) {
+    const QUrl requestUrl = EscapedRequestUrl(url);
+    SendUpdate(_shared, HttpMethod::Put, url, data.toUtf8(), authHeader, std::move(onErrorContinueAt),
+               navigateToErrorPageOnWebException,
+               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
+                   const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
+}
+
+void VelmoraJsonRequestMaker::DeleteFromUrl(const QUrl& url,
+                                            CompletedCallback actionToInvokeWhenResultIsAvailable,
+                                            ErrorCallback onErrorContinueAt,
+                                            bool navigateToErrorPageOnWebException, QString authHeader) {
+    const QUrl requestUrl = EscapedRequestUrl(url);
+    SendUpdate(_shared, HttpMethod::Delete, url, std::nullopt, authHeader, std::move(onErrorContinueAt),
+               navigateToErrorPageOnWebException,
+               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
+                   const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
+}
+
+}  // namespace rewinda::data
