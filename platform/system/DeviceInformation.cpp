@@ -1,7 +1,11 @@
 #include "platform/system/DeviceInformation.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QSysInfo>
 
 namespace rewinda::platform::system {
 
@@ -47,6 +51,60 @@ QString DeviceInformation::FamilyIdentifier() {
         return mapped.isNull() ? QStringLiteral("Windows.Desktop") : mapped;
     }();
     return identifier;
+}
+
+namespace {
+
+QString FirmwareText(const char* path) {
+    QFile file(QString::fromLatin1(path));
+    const QString text =
+        file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    return text.isEmpty() ? QStringLiteral("Unknown") : text;
+}
+
+}  // namespace
+
+QString DeviceInformation::FourPartVersion(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    QStringList parts;
+    auto it = number.globalMatch(text);
+    while (it.hasNext() && parts.size() < 4) {
+        parts.append(QString::number(it.next().captured().toULongLong() & 0xffff));
+    }
+    while (parts.size() < 4) {
+        parts.append(QStringLiteral("0"));
+    }
+    return parts.join(u'.');
+}
+
+QString DeviceInformation::OsVersion() {
+    return FourPartVersion(QSysInfo::kernelVersion());
+}
+
+QString DeviceInformation::AppVersion() {
+    return FourPartVersion(QCoreApplication::applicationVersion());
+}
+
+QString DeviceInformation::Manufacturer() {
+    return FirmwareText("/sys/class/dmi/id/sys_vendor");
+}
+
+QString DeviceInformation::Model() {
+    return FirmwareText("/sys/class/dmi/id/product_name");
+}
+
+QString DeviceInformation::DeviceIdFromMachineId(const QByteArray& machineId) {
+    const QByteArray seed =
+        machineId.trimmed().isEmpty() ? QSysInfo::machineHostName().toUtf8() : machineId.trimmed();
+    const QByteArray hex =
+        QCryptographicHash::hash("rewinda-device-id:" + seed, QCryptographicHash::Sha256).toHex().left(32);
+    return QString::fromLatin1(hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' +
+                               hex.mid(16, 4) + '-' + hex.mid(20, 12));
+}
+
+QString DeviceInformation::DeviceId() {
+    static const QString id = DeviceIdFromMachineId(QSysInfo::machineUniqueId());
+    return id;
 }
 
 }  // namespace rewinda::platform::system
