@@ -126,12 +126,18 @@ private:
             int running = 0;
             curl_multi_perform(_multi, &running);
             int left = 0;
+            bool finishedAny = false;
             while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
                 if (message->msg == CURLMSG_DONE) {
                     Finish(message->easy_handle, message->data.result);
+                    finishedAny = true;
                 }
             }
-            curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+            // A finished transfer frees a connection for one still waiting; that one only moves on in
+            // the next perform, with no socket event to wake the poll.
+            if (!finishedAny) {
+                curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+            }
         }
     }
 
