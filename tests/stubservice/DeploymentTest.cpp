@@ -36,10 +36,10 @@ TEST(DeploymentTest, StubDeploymentPointsEveryHostAtTheStub) {
     QString error;
     const auto deployment = Deployment::Load(StubDeployment(), u"http://127.0.0.1:4242"_s, &error);
     ASSERT_TRUE(deployment) << error.toStdString();
-    EXPECT_FALSE(ContainsText(deployment->Json(), u"{stub}"_s));
+    EXPECT_FALSE(ContainsText(deployment->Json(), u":8765"_s)) << "every host is moved to the stub's address";
     for (const char* path :
-         {"environments.PROD.catalogueHost", "configuration.PROD.host", "adServer.production.host",
-          "serverTimeUrl", "analytics.collectorUrl", "broadcasterWebHost"}) {
+         {"hosts.catalogue.PROD", "hosts.configuration.PROD", "adServer.production.plainHost",
+          "serverTimeUrl", "analytics.collectorUrl", "hosts.faq", "storeUrl"}) {
         EXPECT_TRUE(deployment->Text(QString::fromUtf8(path)).startsWith(u"http://127.0.0.1:4242"_s)) << path;
     }
     EXPECT_TRUE(deployment->CatalogueServiceKey(u"STUB"_s).isNull());
