@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/gateway/ApigeeServiceWithToken.h"
+#include "data/gateway/IUserContinueWatchingService.h"
+
+namespace rewinda::data {
+
+class UserContinueWatchingService final : public ApigeeServiceWithToken, public IUserContinueWatchingService {
+public:
+    void Get(std::function<void(const QList<std::shared_ptr<ContinueWatchingItemModel>>&)> callback,
+             ErrorCallback onErrorContinueAt) override;
+};
+
+}  // namespace rewinda::data

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/gateway/ApigeeServiceWithToken.h"
+#include "data/gateway/IUserPlaylistService.h"
+
+namespace rewinda::data {
+
+class UserPlaylistService final : public ApigeeServiceWithToken, public IUserPlaylistService {
+public:
+    void Get(std::function<void(const QList<std::shared_ptr<PlaylistItemModel>>&)> callback,
+             ErrorCallback onErrorContinueAt) override;
+    void Post(const QString& programmeId, std::function<void(const std::shared_ptr<EpisodeModel>&)> callback,
+              ErrorCallback onErrorContinueAt) override;
+    void DeleteAll(std::function<void()> callback, ErrorCallback onErrorContinueAt) override;
+    void DeleteItem(const QString& programmeId, std::function<void()> callback,
+                    ErrorCallback onErrorContinueAt) override;
+};
+
+}  // namespace rewinda::data
