@@ -4,8 +4,10 @@
 #include "GatewayJsonFixture.h"
 #include "support/FakeClock.h"
 
+#include "data/cms/config/DeploymentSettings.h"
 #include "data/cms/config/VelmoraCmsSettings.h"
 #include "data/gateway/TokenService.h"
+#include "support/StubDeployment.h"
 
 namespace rewinda::testing {
 
@@ -18,6 +20,9 @@ protected:
     void SetUp() override {
         GatewayJsonTest::SetUp();
         using data::VelmoraCmsSettings;
+        // The settings configure themselves from the deployment on first use.
+        data::DeploymentSettings::Install(std::make_shared<const data::DeploymentSettings>(
+            data::DeploymentSettings::FromJson(StubDeploymentJson(), QStringLiteral("stub.json"))));
         VelmoraCmsSettings::SetApigeeTokenRequestUrl(QStringLiteral("https://gw.example/oauth/token"));
         VelmoraCmsSettings::SetApigeeRevokeTokenRequestUrl(QStringLiteral("https://gw.example/oauth/revoke"));
         VelmoraCmsSettings::SetApigeeTokenAuthHeader(QStringLiteral("Basic YXBwOnNlY3JldA=="));
