@@ -162,21 +162,32 @@ QString LogFile::FileNameFor(QDate day) {
 
 void LogFile::Write(LogLevel level, const QString& loggerName, const QString& message,
                     const QString& errorText) {
-    const std::string name = loggerName.toStdString();
-    const std::string payload = Compose(message, errorText);
-    _sink->log(spdlog::details::log_msg(Clock::now(), {}, name, SpdlogLevel(level), payload));
+    Emit(Clock::now(), level, loggerName, message, errorText);
 }
 
 void LogFile::WriteAt(const QDateTime& localTime, LogLevel level, const QString& loggerName,
                       const QString& message, const QString& errorText) {
+    Emit(Clock::time_point(std::chrono::milliseconds(localTime.toMSecsSinceEpoch())), level, loggerName,
+         message, errorText);
+}
+
+void LogFile::Emit(std::chrono::system_clock::time_point time, LogLevel level, const QString& loggerName,
+                   const QString& message, const QString& errorText) {
     const std::string name = loggerName.toStdString();
     const std::string payload = Compose(message, errorText);
-    const Clock::time_point time{std::chrono::milliseconds(localTime.toMSecsSinceEpoch())};
-    _sink->log(spdlog::details::log_msg(time, {}, name, SpdlogLevel(level), payload));
+    try {
+        _sink->log(spdlog::details::log_msg(time, {}, name, SpdlogLevel(level), payload));
+    } catch (const std::exception&) {
+        // A log that cannot be written (disk full, folder gone) must not take the application down.
+    }
 }
 
 void LogFile::Flush() {
-    _sink->flush();
+    try {
+        _sink->flush();
+    } catch (const std::exception&) {
+        // as above
+    }
 }
 
 namespace {

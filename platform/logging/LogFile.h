@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace spdlog::sinks {
@@ -40,6 +41,9 @@ public:
     static void InstallQtMessageHandler(std::shared_ptr<LogFile> file);
 
 private:
+    void Emit(std::chrono::system_clock::time_point time, LogLevel level, const QString& loggerName,
+              const QString& message, const QString& errorText);
+
     QString _folder;
     std::shared_ptr<spdlog::sinks::sink> _sink;
 };

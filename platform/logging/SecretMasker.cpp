@@ -6,12 +6,12 @@ namespace rewinda::platform::logging {
 
 QString SecretMasker::Mask(const QString& text) {
     static const QRegularExpression authorization(
-        QStringLiteral(R"((authorization["']?\s*[:=]\s*["']?)([^"'\r\n|,}]+))"),
+        QStringLiteral(R"((\bauthorization["']?\s*[:=]\s*["']?)([^"'\r\n|,}]+))"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bearer(QStringLiteral(R"((bearer\s+)([A-Za-z0-9._~+/=-]+))"),
+    static const QRegularExpression bearer(QStringLiteral(R"((\bbearer\s+)([A-Za-z0-9._~+/=-]+))"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression named(
-        QStringLiteral(R"(((?:access_token|refresh_token|id_token|client_secret|password|passwd|pin|)"
+        QStringLiteral(R"((\b(?:access_token|refresh_token|id_token|client_secret|password|passwd|pin|)"
                        R"(x-qz-api-key|api_key|apikey)["']?\s*[:=]\s*["']?)([^"'&\s,;|}]+))"),
         QRegularExpression::CaseInsensitiveOption);
     QString masked = text;

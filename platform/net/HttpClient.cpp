@@ -166,6 +166,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(_options.maxRedirects));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Proxies from the environment apply, but never to this machine itself.
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!_caBundle.isEmpty()) {

@@ -103,6 +103,7 @@ TEST(LogFileTest, CredentialsNeverReachTheFile) {
         {u"X-Qz-API-Key: k3y"_s, u"X-Qz-API-Key: ***"_s},
         {u"PIN: 3070"_s, u"PIN: ***"_s},
         {u"nothing secret here, 42 items"_s, u"nothing secret here, 42 items"_s},
+        {u"spin: 3, mapping=2"_s, u"spin: 3, mapping=2"_s},
     };
     for (const auto& [text, masked] : cases) {
         EXPECT_EQ(SecretMasker::Mask(text), masked) << text.toStdString();
@@ -120,6 +121,16 @@ TEST(LogFileTest, CredentialsNeverReachTheFile) {
     EXPECT_FALSE(content.contains(u"AT123"_s));
     EXPECT_FALSE(content.contains(u"RT-SECRET"_s));
     EXPECT_TRUE(content.contains(u"|WARN|"_s));
+}
+
+TEST(LogFileTest, AnUnwritableFolderDoesNotThrow) {
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(u"Logs"_s));  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LogFile log(blocker.fileName());
+    EXPECT_NO_THROW(log.Write(LogLevel::Error, u"App"_s, u"lost"_s));
+    EXPECT_NO_THROW(log.Flush());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ ThreadedServer::~ThreadedServer() {
 }
 
 void ThreadedServer::Start() {
+    _server->set_tcp_nodelay(true);  // otherwise each reply waits for the client's delayed ACK
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) {
         throw std::runtime_error("loopback server could not bind");
