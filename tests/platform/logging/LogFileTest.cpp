@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -121,6 +122,25 @@ TEST(LogFileTest, CredentialsNeverReachTheFile) {
     EXPECT_FALSE(content.contains(u"AT123"_s));
     EXPECT_FALSE(content.contains(u"RT-SECRET"_s));
     EXPECT_TRUE(content.contains(u"|WARN|"_s));
+}
+
+TEST(LogFileTest, QtMessagesGoToTheFileUnderTheirCategory) {
+    QTemporaryDir folder;
+    auto log = std::make_shared<LogFile>(folder.path());
+    LogFile::InstallQtMessageHandler(log);
+    const QLoggingCategory category("rewinda.auth");
+    qCWarning(category) << "token refresh failed, refresh_token=RT-LEAK";
+    LogFile::InstallQtMessageHandler(nullptr);
+    qCWarning(category) << "after removal";
+    log->Flush();
+
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QStringList lines = LinesOf(folder.filePath(files.first()));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(u"|WARN|"_s + lines[0].section(u'|', 3, 3) +
+                                  u"|rewinda.auth|token refresh failed, refresh_token=***"_s))
+        << lines[0].toStdString();
 }
 
 TEST(LogFileTest, AnUnwritableFolderDoesNotThrow) {
