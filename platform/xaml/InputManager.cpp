@@ -1,0 +1,192 @@
+#include "platform/xaml/InputManager.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickWindow>
+
+#include "platform/system/DeviceInformation.h"
+#include "platform/xaml/AttachedProperties.h"
+#include "platform/xaml/FocusManager.h"
+#include "platform/xaml/KeyMapping.h"
+#include "platform/xaml/RoutedEvents.h"
+#include "platform/xaml/SystemNavigationManager.h"
+#include "platform/xaml/XYFocus.h"
+
+namespace rewinda::platform::xaml {
+
+namespace {
+
+bool IsTextEntry(const QQuickItem* item) {
+    return item != nullptr && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+std::optional<FocusNavigationDirection> DirectionOf(VirtualKey key) {
+    switch (key) {
+        case VirtualKey::Left:
+            return FocusNavigationDirection::Left;
+        case VirtualKey::Right:
+            return FocusNavigationDirection::Right;
+        case VirtualKey::Up:
+            return FocusNavigationDirection::Up;
+        case VirtualKey::Down:
+            return FocusNavigationDirection::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+InputManager::InputManager(QQuickWindow* window)
+    : QObject(window),
+      _window(window),
+      _consoleKeyboard(system::DeviceInformation::FamilyIdentifier() == u"Windows.Xbox") {
+    window->installEventFilter(this);
+    FocusManager::For(window);
+}
+
+InputManager* InputManager::For(QQuickWindow* window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    if (auto* existing = AttachedProperties::Find<InputManager>(window)) {
+        return existing;
+    }
+    return new InputManager(window);
+}
+
+bool InputManager::IsKeyDown(VirtualKey key) const {
+    switch (key) {
+        case VirtualKey::Shift:
+            return _modifiers.testFlag(Qt::ShiftModifier);
+        case VirtualKey::Control:
+            return _modifiers.testFlag(Qt::ControlModifier);
+        case VirtualKey::Menu:
+            return _modifiers.testFlag(Qt::AltModifier);
+        default:
+            return false;
+    }
+}
+
+bool InputManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _window || _delivering) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            _modifiers = key->modifiers();
+            FocusManager::For(_window)->NoteInput(FocusState::Keyboard);
+            VirtualKey original = KeyMapping::FromQtKey(key->key());
+            if (_consoleKeyboard) {
+                if (auto button = KeyMapping::ConsoleButtonForQtKey(key->key())) {
+                    original = *button;
+                }
+            }
+            return Dispatch(event->type() == QEvent::KeyPress, KeyMapping::MappedKey(original), original,
+                            key->isAutoRepeat(), key);
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            FocusManager::For(_window)->NoteInput(FocusState::Pointer);
+            return OnMouse(static_cast<QMouseEvent*>(event), event->type() == QEvent::MouseButtonPress);
+        default:
+            return false;
+    }
+}
+
+void InputManager::InjectGamepadButton(VirtualKey button, bool pressed) {
+    FocusManager::For(_window)->NoteInput(FocusState::Keyboard);
+    const VirtualKey mapped = KeyMapping::MappedKey(button);
+    const int qtKey = mapped != button ? KeyMapping::ToQtKey(mapped) : 0;
+    if (qtKey != 0) {
+        QKeyEvent event(pressed ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        Dispatch(pressed, mapped, button, false, &event);
+    } else {
+        Dispatch(pressed, mapped, button, false, nullptr);
+    }
+}
+
+bool InputManager::Dispatch(bool pressed, VirtualKey key, VirtualKey original, bool repeat,
+                            QKeyEvent* qtEvent) {
+    const bool alt = _modifiers.testFlag(Qt::AltModifier);
+    AcceleratorKeyEventArgs accelerator(
+        pressed ? (alt ? AcceleratorKeyEventType::SystemKeyDown : AcceleratorKeyEventType::KeyDown)
+                : (alt ? AcceleratorKeyEventType::SystemKeyUp : AcceleratorKeyEventType::KeyUp),
+        original, _modifiers);
+    emit acceleratorKeyActivated(&accelerator);
+    if (accelerator.Handled()) {
+        return true;
+    }
+    QQuickItem* focused = FocusManager::GetFocusedElement(_window);
+    KeyRoutedEventArgs windowArgs(original, original, focused, repeat);
+    if (pressed) {
+        emit keyDown(&windowArgs);
+    } else {
+        emit keyUp(&windowArgs);
+    }
+    if (windowArgs.Handled()) {
+        return true;
+    }
+    KeyRoutedEventArgs routed(key, original, focused, repeat);
+    RoutedEvents::RaiseKey(focused, routed, pressed);
+    if (routed.Handled()) {
+        return true;
+    }
+    if (qtEvent != nullptr && DeliverToItems(qtEvent)) {
+        return true;
+    }
+    return pressed && HandleLeftOver(key, original);
+}
+
+bool InputManager::DeliverToItems(QKeyEvent* event) {
+    _delivering = true;
+    event->setAccepted(false);
+    QCoreApplication::sendEvent(_window, event);
+    _delivering = false;
+    return event->isAccepted();
+}
+
+bool InputManager::HandleLeftOver(VirtualKey key, VirtualKey original) {
+    QQuickItem* focused = FocusManager::GetFocusedElement(_window);
+    const bool altOnly =
+        (_modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) == Qt::AltModifier;
+    if (key == VirtualKey::Left && altOnly) {
+        return SystemNavigationManager::GetForCurrentView()->RaiseBackRequested();
+    }
+    if (auto direction = DirectionOf(key)) {
+        if (QQuickItem* target = XYFocus::TargetOf(focused, *direction)) {
+            return FocusManager::Focus(target, FocusState::Keyboard);
+        }
+        if (KeyMapping::IsGamepadKey(original)) {
+            return FocusManager::TryMoveFocus(*direction, _window);
+        }
+        return false;
+    }
+    if (key == VirtualKey::Escape || key == VirtualKey::GoBack ||
+        (key == VirtualKey::Back && !IsTextEntry(focused))) {
+        return SystemNavigationManager::GetForCurrentView()->RaiseBackRequested();
+    }
+    return false;
+}
+
+bool InputManager::OnMouse(QMouseEvent* event, bool pressed) {
+    _modifiers = event->modifiers();
+    PointerEventArgs args(event->scenePosition(), event->buttons(), event->modifiers());
+    if (pressed) {
+        emit pointerPressed(&args);
+    } else {
+        emit pointerReleased(&args);
+    }
+    if (args.Handled()) {
+        return true;
+    }
+    if (pressed && event->button() == Qt::BackButton) {
+        return SystemNavigationManager::GetForCurrentView()->RaiseBackRequested();
+    }
+    return false;
+}
+
+}  // namespace rewinda::platform::xaml
