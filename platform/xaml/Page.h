@@ -8,6 +8,8 @@
 #include "platform/xaml/NavigationEventArgs.h"
 #include "platform/xaml/XamlTypes.h"
 
+Q_MOC_INCLUDE("platform/xaml/Frame.h")
+
 namespace rewinda::platform::xaml {
 
 class Frame;

@@ -38,6 +38,10 @@ Q_ENUM_NS(ScrollIntoViewAlignment)
 enum class ApplicationViewBoundsMode { UseVisible, UseCoreWindow };
 Q_ENUM_NS(ApplicationViewBoundsMode)
 
+// Window-width bands, half-open: a width on a break point belongs to the wider band.
+enum class WidthBand { Below640, From640To1024, From1024To1366, From1366 };
+Q_ENUM_NS(WidthBand)
+
 // The platform's virtual-key numbers.
 enum class VirtualKey {
     None = 0,
