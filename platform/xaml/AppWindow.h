@@ -25,7 +25,7 @@ class AppWindow : public QQuickWindow {
     Q_PROPERTY(QRectF visibleBounds READ VisibleBounds NOTIFY boundsChanged)
     Q_PROPERTY(double tvSafeHorizontal READ TvSafeHorizontal NOTIFY boundsChanged)
     Q_PROPERTY(double tvSafeVertical READ TvSafeVertical NOTIFY boundsChanged)
-    Q_PROPERTY(bool isConsole READ IsConsole CONSTANT)
+    Q_PROPERTY(bool isConsole READ IsConsole NOTIFY boundsChanged)
     Q_PROPERTY(bool isFullScreenMode READ IsFullScreenMode NOTIFY isFullScreenModeChanged)
     Q_PROPERTY(rewinda::platform::xaml::WidthBand widthBand READ CurrentWidthBand NOTIFY boundsChanged)
 

@@ -3,10 +3,12 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
-// Enumerations of the UI layer, visible to QML as Xaml.<Value>.
+// Enumerations of the UI layer, visible to QML as Xaml.<Enumeration>.<Value>.
 namespace rewinda::platform::xaml {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Xaml)
+// Values are reached through their enumeration in QML (Xaml.NavigationCacheMode.Enabled): names repeat.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class NavigationMode { New, Back, Forward, Refresh };
 Q_ENUM_NS(NavigationMode)

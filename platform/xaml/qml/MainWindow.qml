@@ -21,10 +21,11 @@ AppWindow {
 
         ToolButton {
             objectName: "backButton"
-            visible: SystemNavigationManager.appViewBackButtonVisibility === Xaml.Visible
+            visible: SystemNavigationManager.appViewBackButtonVisibility === Xaml.AppViewBackButtonVisibility.Visible
             anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
             text: "\u2190"
             font.pixelSize: 20
+            palette.buttonText: "white"
             focusPolicy: Qt.NoFocus
             onClicked: SystemNavigationManager.raiseBackRequested()
         }

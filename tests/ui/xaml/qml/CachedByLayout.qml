@@ -2,5 +2,5 @@ import Rewinda.Platform.Xaml
 import RewindaTest
 
 RecordingPage {
-    navigationCacheMode: Xaml.Enabled
+    navigationCacheMode: Xaml.NavigationCacheMode.Enabled
 }
