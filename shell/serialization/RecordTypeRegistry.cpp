@@ -1,0 +1,94 @@
+#include "shell/serialization/RecordTypeRegistry.h"
+
+#include "data/foundation/models/AtoZLetterModel.h"
+#include "data/foundation/models/BrandModel.h"
+#include "data/foundation/models/CatchUpDayModel.h"
+#include "data/foundation/models/CollectionModel.h"
+#include "data/foundation/models/EpisodeModel.h"
+#include "data/foundation/models/GenreModel.h"
+#include "data/foundation/models/ImageModel.h"
+#include "data/foundation/models/ResumeModel.h"
+#include "data/foundation/models/SelectedEpisodesModel.h"
+#include "data/foundation/models/SeriesModel.h"
+
+namespace rewinda::shell {
+
+QString RecordTypeRegistry::ShortName(const QMetaObject* metaObject) {
+    const QString full = QString::fromLatin1(metaObject->className());
+    const qsizetype separator = full.lastIndexOf(QStringLiteral("::"));
+    return separator < 0 ? full : full.mid(separator + 2);
+}
+
+void RecordTypeRegistry::Insert(Entry entry) {
+    std::erase_if(_entries, [&](const Entry& e) { return e.name == entry.name; });
+    _entries.push_back(std::move(entry));
+}
+
+const RecordTypeRegistry::Entry* RecordTypeRegistry::FindByName(const QString& name) const {
+    for (const auto& e : _entries) {
+        if (e.name == name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const RecordTypeRegistry::Entry* RecordTypeRegistry::FindByPointerType(QMetaType type) const {
+    for (const auto& e : _entries) {
+        if (e.pointerType == type) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const RecordTypeRegistry::Entry* RecordTypeRegistry::FindByListType(QMetaType type) const {
+    for (const auto& e : _entries) {
+        if (e.listType == type) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const RecordTypeRegistry::Entry* RecordTypeRegistry::FindFor(const QObject& object) const {
+    for (const QMetaObject* meta = object.metaObject(); meta != nullptr; meta = meta->superClass()) {
+        for (const auto& e : _entries) {
+            if (e.metaObject == meta) {
+                return &e;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QStringList RecordTypeRegistry::Names() const {
+    QStringList names;
+    for (const auto& e : _entries) {
+        names.append(e.name);
+    }
+    return names;
+}
+
+const RecordTypeRegistry& RecordTypeRegistry::Default() {
+    static const RecordTypeRegistry registry = [] {
+        RecordTypeRegistry r;
+        // Session-state and navigation-parameter records, in their documented order. The dialog,
+        // parental-control and error records join here as they are added.
+        r.Add<data::EpisodeModel>();
+        r.Add<data::BrandModel>();
+        r.Add<data::CatchUpDayModel>();
+        r.Add<data::CollectionModel>();
+        r.Add<data::GenreModel>();
+        r.Add<data::AtoZLetterModel>();
+        // Records held inside those.
+        r.Add<data::ImageModel>();
+        r.Add<data::ResumeModel>();
+        r.Add<data::SeriesModel>();
+        r.Add<data::SelectedEpisodesModel>();
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace rewinda::shell
