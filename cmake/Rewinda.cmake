@@ -63,7 +63,9 @@ function(rewinda_test target)
   rewinda_autogen_follows(${target} "${sources}")
   rewinda_strict(${target})
   set(env "QT_QPA_PLATFORM=offscreen" "REWINDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-          "REWINDA_BINARY_DIR=${PROJECT_BINARY_DIR}" "QT_LOGGING_RULES=*.debug=false")
+          "REWINDA_BINARY_DIR=${PROJECT_BINARY_DIR}" "QT_LOGGING_RULES=*.debug=false"
+          # Tests never touch the user's data folder or wait on a keyring that is not there.
+          "REWINDA_DATA_DIR=${PROJECT_BINARY_DIR}/test-data/${target}" "REWINDA_CREDENTIALS=memory")
   if(ARG_GUI)
     target_compile_definitions(${target} PRIVATE REWINDA_TEST_GUI=1)
   endif()

@@ -13,6 +13,8 @@ StubServer::StubServer(StubOptions options) : _options(std::move(options)) {}
 int StubServer::Start(QString* error) {
     _server.set_payload_max_length(MaxRequestBytes);
     _server.set_read_timeout(10, 0);
+    // Replies are small; without this, Nagle holds each one back for the client's delayed ACK.
+    _server.set_tcp_nodelay(true);
     _server.set_write_timeout(10, 0);
     const int port = _options.port == 0
                          ? _server.bind_to_any_port("127.0.0.1")
