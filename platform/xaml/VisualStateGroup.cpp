@@ -79,7 +79,9 @@ bool VisualStateGroup::EnsureStateGroup() {
     }
     QQmlComponent component(engine);
     component.setData(QByteArrayLiteral("import QtQuick\nStateGroup {}\n"), QUrl());
-    QObject* group = component.create(qmlContext(this));
+    // States and transitions go in before the group completes, so that a state whose `when` already holds
+    // (a state trigger that is active) applies at once.
+    QObject* group = component.beginCreate(qmlContext(this));
     if (group == nullptr) {
         qCWarning(lcVisualStates) << component.errorString();
         return false;
@@ -93,13 +95,11 @@ bool VisualStateGroup::EnsureStateGroup() {
     QQmlListReference transitions(group, "transitions");
     for (QObject* transition : std::as_const(_transitions)) {
         transitions.append(transition);
-        const int index = transition->metaObject()->indexOfSignal("runningChanged()");
-        if (index >= 0) {
-            connect(transition, transition->metaObject()->method(index), this,
-                    metaObject()->method(metaObject()->indexOfSlot("OnTransitionRunningChanged()")));
-        }
+        connect(transition, SIGNAL(runningChanged()), this, SLOT(OnTransitionRunningChanged()));
     }
+    connect(group, SIGNAL(stateChanged(QString)), this, SLOT(OnStateChanged(QString)));
     _stateGroup = group;
+    component.completeCreate();
     return true;
 }
 
@@ -125,13 +125,19 @@ bool VisualStateGroup::GoToState(const QString& stateName, bool useTransitions) 
             transition->setProperty("enabled", true);
         }
     }
-    const QString old = std::exchange(_current, stateName);
-    emit currentStateChanged(old, stateName);
     OnTransitionRunningChanged();
     if (useTransitions && _runningTransitions == 0) {
         emit transitionCompleted(stateName);
     }
     return true;
+}
+
+void VisualStateGroup::OnStateChanged(const QString& state) {
+    if (state == _current) {
+        return;
+    }
+    const QString old = std::exchange(_current, state);
+    emit currentStateChanged(old, state);
 }
 
 void VisualStateGroup::OnTransitionRunningChanged() {

@@ -11,7 +11,8 @@ namespace rewinda::platform::xaml {
 // A named set of mutually exclusive visual states of one element, declared inside it:
 //   VisualStateGroup { name: "LayoutStates"; states: [ State { name: "Wide"; PropertyChanges {...} } ]
 //                      transitions: [ Transition {...} ] }
-// It drives a Qt Quick StateGroup; transitions only run when GoToState asks for them.
+// It drives a Qt Quick StateGroup; transitions only run when GoToState asks for them. A state may also
+// follow a state trigger (`when: trigger.isActive`); currentState then follows too.
 class VisualStateGroup : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -52,6 +53,7 @@ signals:
 
 private slots:
     void OnTransitionRunningChanged();
+    void OnStateChanged(const QString& state);
 
 private:
     bool EnsureStateGroup();

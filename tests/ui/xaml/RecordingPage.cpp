@@ -3,6 +3,7 @@
 #include <QtQml/qqml.h>
 #include <QMetaEnum>
 
+#include "TestTrigger.h"
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/Lifecycle.h"
 
@@ -106,6 +107,7 @@ void RecordingPage::OnDataContextChanged(const QVariant& oldValue, const QVarian
 void RegisterTestTypes() {
     static const bool registered = [] {
         qmlRegisterType<RecordingPage>("RewindaTest", 1, 0, "RecordingPage");
+        qmlRegisterType<TestTrigger>("RewindaTest", 1, 0, "TestTrigger");
         return true;
     }();
     (void)registered;

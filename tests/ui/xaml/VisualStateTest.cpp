@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "TestTrigger.h"
 #include "XamlTest.h"
 #include "platform/xaml/Behavior.h"
 #include "platform/xaml/Page.h"
@@ -64,6 +65,29 @@ TEST_F(VisualStateTest, TransitionsRunOnlyWhenAskedAndReportCompletion) {
     ASSERT_TRUE(PumpUntil([&] { return !completed.isEmpty(); }));
     EXPECT_THAT(completed, ElementsAre(u"Shown"));
     EXPECT_EQ(box->opacity(), 1);
+}
+
+TEST_F(XamlTest, StateTriggersSwitchTheirStateAndTheGroupFollows) {
+    registry.Register(QStringLiteral("Triggers"), Layout(QStringLiteral("TriggerPage.qml")));
+    ASSERT_TRUE(frame->Navigate(QStringLiteral("Triggers")));
+    auto* page = qobject_cast<Page*>(frame->Content());
+    auto* wide = qobject_cast<TestTrigger*>(page->FindName(QStringLiteral("wide")));
+    auto* box = qobject_cast<QQuickItem*>(page->FindName(QStringLiteral("box")));
+    auto* widthGroup = qobject_cast<VisualStateGroup*>(page->FindName(QStringLiteral("width")));
+    auto* heightGroup = qobject_cast<VisualStateGroup*>(page->FindName(QStringLiteral("height")));
+    ASSERT_TRUE(wide && box && widthGroup && heightGroup);
+
+    EXPECT_EQ(heightGroup->CurrentState(), u"Tall");  // active while the layout loaded
+    EXPECT_EQ(box->height(), 300);
+    EXPECT_EQ(widthGroup->CurrentState(), u"");
+    QStringList changes;
+    QObject::connect(widthGroup, &VisualStateGroup::currentStateChanged, widthGroup,
+                     [&](const QString& from, const QString& to) { changes.append(from + u'>' + to); });
+    wide->Report(true);
+    EXPECT_EQ(box->width(), 300);
+    wide->Report(false);
+    EXPECT_EQ(box->width(), 10);
+    EXPECT_THAT(changes, ElementsAre(u">Wide", u"Wide>"));
 }
 
 class WidthWatcher : public Behavior {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
@@ -137,6 +138,7 @@ TEST_F(AppWindowTest, SamplePageNavigatesAwayAndBack) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
     Frame* root = app->RootFrame();
     const QString shots = qEnvironmentVariable("REWINDA_SCREENSHOT_DIR");
+    RecordProperty("platform", QGuiApplication::platformName().toStdString());
     auto snap = [&](const QString& name) {
         scheduler.RunPending();
         if (!shots.isEmpty()) {
