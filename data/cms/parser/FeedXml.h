@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QUrl>
+
+#include <optional>
+#include <vector>
+
+namespace rewinda::data::feed_xml {
+
+// The namespaces of the catalogue's feeds. The DCMI terms namespace is written without its final "/",
+// as the catalogue writes it.
+inline constexpr QStringView AtomNs = u"http://www.w3.org/2005/Atom";
+inline constexpr QStringView DcNs = u"http://purl.org/dc/elements/1.1/";
+inline constexpr QStringView DctermsNs = u"http://purl.org/dc/terms";
+inline constexpr QStringView MediaNs = u"http://search.yahoo.com/mrss/";
+
+// The child elements of one element, read once, so that many fields can be looked up by namespace and
+// local name without walking the DOM each time. The first match wins.
+class ChildIndex {
+public:
+    explicit ChildIndex(const QDomElement& parent);
+
+    // A null element when there is none.
+    QDomElement First(QStringView ns, QStringView localName) const;
+    QList<QDomElement> All(QStringView ns, QStringView localName) const;
+    bool Has(QStringView ns, QStringView localName) const { return !First(ns, localName).isNull(); }
+    // The text content of the first match; null when there is none.
+    QString Value(QStringView ns, QStringView localName) const;
+
+private:
+    struct Child {
+        QString ns;
+        QString localName;
+        QDomElement element;
+    };
+    std::vector<Child> _children;
+};
+
+// First child element by namespace and local name; null when none.
+QDomElement FirstChild(const QDomElement& parent, QStringView ns, QStringView localName);
+// First element anywhere below `parent` (depth first, document order); null when none.
+QDomElement FirstDescendant(const QDomElement& parent, QStringView ns, QStringView localName);
+// Child elements without a namespace, by name.
+QDomElement FirstPlainChild(const QDomElement& parent, QStringView name);
+QList<QDomElement> PlainChildren(const QDomElement& parent, QStringView name);
+
+// The attribute's value; null when the attribute is absent.
+QString Attribute(const QDomElement& element, const QString& name);
+
+// Invariant numbers: optional sign, blanks around allowed, nothing else.
+std::optional<int> ToInt32(const QString& text);
+std::optional<qint64> ToInt64(const QString& text);
+std::optional<double> ToDouble(const QString& text);
+// "true" or "false" in any letter case, blanks around allowed.
+std::optional<bool> ToBoolean(const QString& text);
+// An absolute URI, or an empty QUrl.
+QUrl ToAbsoluteUri(const QString& text);
+// A relative or absolute URI, or an empty QUrl for empty or malformed text.
+QUrl ToUri(const QString& text);
+
+// The root element of `doc` when it is an Atom feed, a null element for a document without a root;
+// any other root fails with XmlException (an error page or another document in place of a feed).
+QDomElement RequireFeedRoot(const QDomDocument& doc);
+
+}  // namespace rewinda::data::feed_xml
