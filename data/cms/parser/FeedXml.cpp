@@ -184,6 +184,16 @@ QUrl ToUri(const QString& text) {
     return url.isValid() ? url : QUrl();
 }
 
+QUrl LinkHref(const QDomElement& parent, const QString& name, QStringView value) {
+    for (QDomElement link = parent.firstChildElement(); !link.isNull(); link = link.nextSiblingElement()) {
+        if (link.localName() == u"link" && link.namespaceURI() == AtomNs && link.hasAttribute(name) &&
+            link.attribute(name) == value) {
+            return ToAbsoluteUri(Attribute(link, u"href"_s));
+        }
+    }
+    return {};
+}
+
 QDomElement RequireFeedRoot(const QDomDocument& doc) {
     const QDomElement root = doc.documentElement();
     if (root.isNull()) {

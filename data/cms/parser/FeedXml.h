@@ -62,6 +62,20 @@ QUrl ToAbsoluteUri(const QString& text);
 // A relative or absolute URI, or an empty QUrl for empty or malformed text.
 QUrl ToUri(const QString& text);
 
+// Calls `f` with every atom:entry child of `feed`, in document order.
+template <typename F>
+void ForEachEntry(const QDomElement& feed, F&& f) {
+    for (QDomElement child = feed.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.localName() == u"entry" && child.namespaceURI() == AtomNs) {
+            f(child);
+        }
+    }
+}
+
+// The href of the first atom:link child of `parent` whose attribute `name` is exactly `value`, read as
+// an absolute URI; empty when there is none.
+QUrl LinkHref(const QDomElement& parent, const QString& name, QStringView value);
+
 // The root element of `doc` when it is an Atom feed, a null element for a document without a root;
 // any other root fails with XmlException (an error page or another document in place of a feed).
 QDomElement RequireFeedRoot(const QDomDocument& doc);

@@ -1,0 +1,85 @@
+#include "data/cms/providers/CmsAtoZDataProvider.h"
+
+#include "data/cms/feeds/VelmoraServiceUriHelper.h"
+#include "data/cms/parser/FeedXml.h"
+
+namespace rewinda::data {
+
+using namespace Qt::StringLiterals;
+using namespace feed_xml;
+
+void CmsAtoZDataProvider::GetAllAtoZLetters(AtoZLettersCallback callback, bool includeAll) {
+    _pending->getAllAtoZLettersCallback = std::move(callback);
+    _pending->_includeAll = includeAll;
+    Fetch(
+        VelmoraServiceUriHelper::GetAtoZUri(), {true, true, {}},
+        [encoder = UriEncoder()](const QDomDocument& doc) {
+            return VelmoraAtomFeedHelper::ExtractAtoZLetterModelsFromFeedNode(RequireFeedRoot(doc), *encoder);
+        },
+        [pending = _pending](const AtoZLetterList& letters) {
+            OnGetAllAtoZLettersCompleted(*pending, letters);
+        });
+}
+
+void CmsAtoZDataProvider::GetBrandsForAtoZLetter(const QString& aToZLetter,
+                                                 PagedLetterBrandsCallback callback,
+                                                 ErrorCallback onErrorContinueAt) {
+    const QString letter = QString(aToZLetter).replace(AllToken.toString(), u"a"_s);
+    GetBrandsForAtoZLetter(VelmoraServiceUriHelper::GetAtoZLetterUri(letter), std::move(callback),
+                           std::move(onErrorContinueAt));
+}
+
+void CmsAtoZDataProvider::GetBrandsForAtoZLetter(const QUrl& aToZLetterFeedLink,
+                                                 PagedLetterBrandsCallback callback,
+                                                 ErrorCallback onErrorContinueAt) {
+    Fetch(aToZLetterFeedLink, {true, true, std::move(onErrorContinueAt)}, &ExtractBrands,
+          [callback = std::move(callback)](const std::pair<BrandByLetterList, QUrl>& page) {
+              callback(page.first, page.second);
+          });
+}
+
+std::pair<BrandByLetterList, QUrl> CmsAtoZDataProvider::ExtractBrands(const QDomDocument& doc) {
+    const QDomElement root = RequireFeedRoot(doc);
+    ContentList entries;
+    ForEachEntry(root, [&](const QDomElement& entry) {
+        VelmoraAtomFeedHelper::ExtractBrandsByLetter(entries, entry);
+    });
+    BrandByLetterList brands;
+    for (const auto& entry : entries) {
+        brands.append(std::static_pointer_cast<BrandByLetterModel>(entry));
+    }
+    return {brands, LinkHref(root, u"rel"_s, u"next")};
+}
+
+AtoZLetterList CmsAtoZDataProvider::MarkLetters(const AtoZLetterList& feedLetters, bool includeAll) {
+    QStringList names;
+    if (includeAll) {
+        names.append(AllToken.toString());
+    }
+    for (QChar c = u'A'; c <= u'Z'; c = QChar(c.unicode() + 1)) {
+        names.append(QString(c));
+    }
+    names.append(NumbersToken.toString());
+    AtoZLetterList letters;
+    for (const QString& name : names) {
+        auto letter = std::make_shared<AtoZLetterModel>();
+        letter->SetName(name);
+        bool listed = name == AllToken;
+        for (const auto& feedLetter : feedLetters) {
+            listed = listed || (feedLetter && feedLetter->Name() == name);
+        }
+        letter->SetHasBrands(listed);
+        letters.append(std::move(letter));
+    }
+    return letters;
+}
+
+void CmsAtoZDataProvider::OnGetAllAtoZLettersCompleted(const PendingLetters& pending,
+                                                       const AtoZLetterList& feedLetters) {
+    const AtoZLetterList letters = MarkLetters(feedLetters, pending._includeAll);
+    if (pending.getAllAtoZLettersCallback) {
+        pending.getAllAtoZLettersCallback(letters);
+    }
+}
+
+}  // namespace rewinda::data

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <utility>
+
+#include "data/cms/providers/CmsDataProvider.h"
+#include "data/cms/providers/IQzAtoZDataProvider.h"
+#include "platform/di/Inject.h"
+
+namespace rewinda::data {
+
+class CmsAtoZDataProvider final : public CmsDataProvider, public IQzAtoZDataProvider {
+public:
+    using Inject = platform::di::Deps<IVelmoraNetworkRequestMaker, IUriEncoder>;
+    using CmsDataProvider::CmsDataProvider;
+
+    static constexpr QStringView AllToken = u"All";
+    static constexpr QStringView NumbersToken = u"0-9";
+
+    // Always 27 letters ("A" to "Z", "0-9"), 28 with "All" first; HasBrands tells which the index feed
+    // lists. Overlapping calls all end in the callback of the latest one.
+    void GetAllAtoZLetters(AtoZLettersCallback callback, bool includeAll) override;
+    // "All" reads the feed of "a".
+    void GetBrandsForAtoZLetter(const QString& aToZLetter, PagedLetterBrandsCallback callback,
+                                ErrorCallback onErrorContinueAt) override;
+    void GetBrandsForAtoZLetter(const QUrl& aToZLetterFeedLink, PagedLetterBrandsCallback callback,
+                                ErrorCallback onErrorContinueAt) override;
+
+    static std::pair<BrandByLetterList, QUrl> ExtractBrands(const QDomDocument& doc);
+    // The fixed letter list marked from the letters of the index feed.
+    static AtoZLetterList MarkLetters(const AtoZLetterList& feedLetters, bool includeAll);
+
+private:
+    // The last GetAllAtoZLetters call's callback and flag; shared with replies still in flight.
+    struct PendingLetters {
+        AtoZLettersCallback getAllAtoZLettersCallback;
+        bool _includeAll = false;
+    };
+    static void OnGetAllAtoZLettersCompleted(const PendingLetters& pending,
+                                             const AtoZLetterList& feedLetters);
+
+    std::shared_ptr<PendingLetters> _pending = std::make_shared<PendingLetters>();
+};
+
+}  // namespace rewinda::data

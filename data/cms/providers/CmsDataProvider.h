@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "data/cms/feeds/IUriEncoder.h"
+#include "data/foundation/Exception.h"
+#include "data/foundation/net/IVelmoraNetworkRequestMaker.h"
+
+namespace rewinda::data {
+
+// Base of the catalogue providers: the request maker and encoder they share, and the one way they fetch
+// a document, read it and hand the result on.
+class CmsDataProvider {
+public:
+    CmsDataProvider(std::shared_ptr<IVelmoraNetworkRequestMaker> networkRequestMaker,
+                    std::shared_ptr<IUriEncoder> uriEncoder);
+    virtual ~CmsDataProvider() = default;
+
+    std::shared_ptr<IVelmoraNetworkRequestMaker> NetworkRequestMaker() const { return _networkRequestMaker; }
+    void SetNetworkRequestMaker(std::shared_ptr<IVelmoraNetworkRequestMaker> value) {
+        _networkRequestMaker = std::move(value);
+    }
+    std::shared_ptr<IUriEncoder> UriEncoder() const { return _uriEncoder; }
+    void SetUriEncoder(std::shared_ptr<IUriEncoder> value) { _uriEncoder = std::move(value); }
+
+protected:
+    struct FetchOptions {
+        // Announce a final failure as NavigateToErrorMessage.
+        bool announce = true;
+        // Send the catalogue service key in force.
+        bool serviceKey = true;
+        ErrorCallback onErrorContinueAt;
+    };
+
+    // Fetches `url` with FetchXmlUrl, runs `read` on the document and passes its result to `deliver`.
+    // A failure of `read` is handled like any other failure of the request: announced as a server error
+    // when asked, then given to the failure callback. `deliver` runs outside that guard, so a failing
+    // caller's callback is the request maker's to log.
+    template <typename Read, typename Deliver>
+    void Fetch(const QUrl& url, FetchOptions options, Read read, Deliver deliver) const;
+
+private:
+    void FetchDocument(const QUrl& url, FetchOptions options, XmlResultCallback onDocument) const;
+    static void ReportReadFailure(const QUrl& url, const FetchOptions& options, const Error& error);
+
+    std::shared_ptr<IVelmoraNetworkRequestMaker> _networkRequestMaker;
+    std::shared_ptr<IUriEncoder> _uriEncoder;
+};
+
+template <typename Read, typename Deliver>
+void CmsDataProvider::Fetch(const QUrl& url, FetchOptions options, Read read, Deliver deliver) const {
+    FetchDocument(
+        url, options,
+        [url, options, read = std::move(read), deliver = std::move(deliver)](const QDomDocument& doc) {
+            std::optional<decltype(read(doc))> result;
+            try {
+                result.emplace(read(doc));
+            } catch (...) {
+                ReportReadFailure(url, options, Exception::FromCurrentException());
+                return;
+            }
+            deliver(std::move(*result));
+        });
+}
+
+}  // namespace rewinda::data
