@@ -41,7 +41,7 @@ void BrandHubService::GetBrand(const QString& webSafeBrandName, BrandCallback ca
                {});
 }
 
-void BrandHubService::GetAllEpisodes(const std::shared_ptr<BrandModel>& brand, EpisodeListCallback callback) {
+void BrandHubService::GetAllEpisodes(const std::shared_ptr<BrandModel>& brand, EpisodesCallback callback) {
     FetchBrand(brand ? brand->BrandWebSafeTitle() : QString(),
                [callback = std::move(callback)](const std::shared_ptr<BrandDetail>& detail) {
                    callback(detail->Episodes());
@@ -50,7 +50,7 @@ void BrandHubService::GetAllEpisodes(const std::shared_ptr<BrandModel>& brand, E
 }
 
 void BrandHubService::GetPeopleAlsoWatchedFromEpisode(const QString& webSafeBrandNameString,
-                                                      BrandListCallback callback) {
+                                                      BrandsCallback callback) {
     FetchBrand(webSafeBrandNameString,
                [callback = std::move(callback)](const std::shared_ptr<BrandDetail>& detail) {
                    callback(detail->PeopleAlsoWatched());
@@ -58,15 +58,16 @@ void BrandHubService::GetPeopleAlsoWatchedFromEpisode(const QString& webSafeBran
                {});
 }
 
-void BrandHubService::GetAllEpisodes(const std::shared_ptr<BrandModel>&, EpisodeListCallback, BrandCallback) {
+void BrandHubService::GetAllEpisodes(const std::shared_ptr<BrandModel>&, EpisodesCallback, BrandCallback) {
     throw NotImplementedException();
 }
 
-void BrandHubService::GetAllEpisodesFromEpisode(const std::shared_ptr<EpisodeModel>&, EpisodeListCallback) {
+void BrandHubService::GetAllEpisodesFromEpisode(const std::shared_ptr<EpisodeModel>&,
+                                                BrandAndEpisodesCallback) {
     throw NotImplementedException();
 }
 
-void BrandHubService::GetBrandAndAllEpisodesFromRewindaFeed(const QUrl&, EpisodeListCallback) {
+void BrandHubService::GetBrandAndAllEpisodesFromRewindaFeed(const QUrl&, BrandAndEpisodesCallback) {
     throw NotImplementedException();
 }
 
