@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/messages/MessageBase.h"
+
+namespace rewinda::data {
+class ParentalControlSettings;
+}
+
+// The guidance dialog and the parental-control set-up.
+namespace rewinda::shell {
+
+class GuidanceDialogPlayMessage : public MessageBase {};
+
+class GuidanceDialogPlayFromStartMessage : public MessageBase {};
+
+class GuidanceDialogBackMessage : public MessageBase {};
+
+class GuidanceDialogShowParentalControlMessage : public MessageBase {};
+
+class GuidanceDialogShowParentalPinEntryMessage : public MessageBase {};
+
+class ParentalControlActivatedMessage : public MessageBase {};
+
+class ParentalControlSetupAbandonedMessage : public MessageBase {};
+
+class ParentalControlsEditCompletedEvent : public MessageBase {};
+
+// The parental-control settings were saved (or deleted, leaving Settings empty).
+class ParentalControlSettingsUpdatedEvent {
+    REWINDA_MESSAGE_FIELD(std::shared_ptr<const data::ParentalControlSettings>, Settings);
+};
+
+}  // namespace rewinda::shell
