@@ -5,12 +5,12 @@
 
 #include "platform/di/Inject.h"
 #include "platform/system/Clock.h"
-#include "shell/services/IDateTimeService.h"
+#include "data/foundation/IDateTimeService.h"
 #include "shell/services/IServerTimeService.h"
 
 namespace rewinda::shell {
 
-class DateTimeService final : public IDateTimeService {
+class DateTimeService final : public data::IDateTimeService {
 public:
     using Inject = platform::di::Deps<IServerTimeService, platform::system::Clock>;
     DateTimeService(std::shared_ptr<IServerTimeService> serverTimeService,
@@ -19,7 +19,7 @@ public:
     data::DateTime Now() const override;
     data::DateTime UtcNow() const override;
     data::DateTime ServerNow() const override;
-    void UpdateServerTimeAsync(std::function<void()> done = {}) override;
+    void UpdateServerTimeAsync(std::function<void()> done) override;
 
     data::TimeSpan Difference() const { return data::TimeSpan(_differenceTicks.load()); }
 

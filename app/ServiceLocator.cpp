@@ -1,0 +1,222 @@
+#include "app/ServiceLocator.h"
+
+#include "data/cms/config/DeploymentSettings.h"
+#include "data/cms/config/UwpApplicationConfigurationDataProvider.h"
+#include "data/cms/security/WinRTDecryptor.h"
+#include "data/cms/storage/CmsStorageDevice.h"
+#include "data/foundation/DeviceFamily.h"
+#include "data/foundation/IoC.h"
+#include "data/foundation/net/NetworkCallbacks.h"
+#include "data/foundation/net/UwpVelmoraNetworkRequestMaker.h"
+#include "data/foundation/net/VelmoraJsonRequestMaker.h"
+#include "data/foundation/net/WebExceptionRetryPolicy.h"
+#include "data/gateway/BrandHubService.h"
+#include "data/gateway/HomePageService.h"
+#include "data/gateway/RecommendationsService.h"
+#include "data/gateway/SignInService.h"
+#include "data/gateway/TokenService.h"
+#include "data/gateway/UserContinueWatchingService.h"
+#include "data/gateway/UserFavouritesService.h"
+#include "data/gateway/UserHistoryService.h"
+#include "data/gateway/UserPlaylistService.h"
+#include "data/gateway/UserRemindersService.h"
+#include "data/gateway/VaultiaService.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/DataLocation.h"
+#include "platform/storage/JsonLocalSettings.h"
+#include "platform/storage/StorageFolder.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Connectivity.h"
+#include "platform/system/Dispatcher.h"
+#include "platform/system/Launcher.h"
+#include "platform/system/Scheduler.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/services/AppLocalSettings.h"
+#include "shell/services/BitmapImageWrapperFactory.h"
+#include "shell/services/BrowserLauncher.h"
+#include "shell/services/CopyTextProviderService.h"
+#include "shell/services/DateTimeService.h"
+#include "shell/services/DeviceIdService.h"
+#include "shell/services/DeviceInfo.h"
+#include "shell/services/DispatcherHelperService.h"
+#include "shell/services/IDesignModeService.h"
+#include "shell/services/InternetConnectionService.h"
+#include "shell/services/JsonStorageService.h"
+#include "shell/services/LocalSettings.h"
+#include "shell/services/ServerTimeService.h"
+#include "shell/services/ToastNotificationDisplayService.h"
+#include "shell/services/UserSignIn.h"
+#include "shell/services/WebExceptionDataExtractor.h"
+#include "shell/services/WindowCurrentService.h"
+
+#include <mutex>
+
+namespace rewinda::app {
+
+namespace {
+
+using data::IoC;
+using Container = platform::di::Container;
+
+struct State {
+    std::once_flag once;
+    bool initialised = false;
+};
+
+std::unique_ptr<State>& Statics() {
+    static auto state = std::make_unique<State>();
+    return state;
+}
+
+// The platform's own objects that the services of the table are built on.
+void RegisterPlatform(Container& c) {
+    c.RegisterSingleton<platform::system::QtDispatcher, platform::system::Dispatcher>();
+    c.RegisterSingleton<platform::system::QtScheduler, platform::system::Scheduler>();
+    c.RegisterSingleton<platform::system::SystemClock, platform::system::Clock>();
+    c.RegisterSingleton<platform::net::HttpClient, platform::net::HttpTransport>([](Container& c) {
+        return std::make_shared<platform::net::HttpClient>(c.Get<platform::system::Dispatcher>());
+    });
+    c.RegisterSingleton<platform::storage::JsonLocalSettings, platform::storage::LocalSettings>(
+        [](Container&) {
+            return std::make_shared<platform::storage::JsonLocalSettings>(
+                platform::storage::DataLocation::SettingsFile(platform::storage::DataLocation::Root()));
+        });
+    c.RegisterSingleton<platform::system::QtConnectivity, platform::system::Connectivity>();
+    c.RegisterSingleton<platform::system::DesktopLauncher, platform::system::Launcher>();
+}
+
+template <typename Service>
+void Given(std::shared_ptr<Service> instance) {
+    IoC::Register<Service>(std::move(instance));
+}
+
+}  // namespace
+
+void ServiceLocator::Initialise() {
+    std::call_once(Statics()->once, [] { RegisterServices(); });
+    SetInitialised(true);
+}
+
+bool ServiceLocator::Initialised() {
+    return Statics()->initialised;
+}
+
+void ServiceLocator::SetInitialised(bool value) {
+    Statics()->initialised = value;
+}
+
+std::shared_ptr<shell::ICopyTextProvider> ServiceLocator::CopyTextProvider() {
+    Initialise();
+    return IoC::Get<shell::ICopyTextProvider>();
+}
+
+void ServiceLocator::Reset() {
+    IoC::Clear();
+    Statics() = std::make_unique<State>();
+}
+
+void ServiceLocator::RegisterServices() {
+    IoC::SetContainer(std::make_shared<Container>());
+    auto container = IoC::Container();
+    RegisterPlatform(*container);
+
+    auto navigationService = std::make_shared<shell::NavigationService>();
+    auto toastService = std::make_shared<shell::ToastNotificationService>();
+
+    // 1 ITrackingService -> TrackingService (single)
+    // 2 INavigationService -> the NavigationService below (given)
+    Given<shell::NavigationService>(navigationService);
+    IoC::Register<shell::IBitmapImageWrapperFactory, shell::BitmapImageWrapperFactory>();
+    IoC::Register<shell::IDesignModeService, shell::DesignModeService>();
+    IoC::Register<shell::IDispatcherHelperService, shell::DispatcherHelperService>();
+    IoC::Register<shell::IInternetConnectionService, shell::InternetConnectionService>();
+    IoC::Register<shell::IWindowCurrentService, shell::WindowCurrentService>();
+    container->RegisterSingleton<shell::DeviceInfo, shell::IDeviceInfo>();
+    IoC::Register<shell::IFreeWheelDeviceIdService, shell::FreeWheelDeviceIdService>();
+    IoC::Register<shell::IAnalyticsDeviceIdService, shell::AnalyticsDeviceIdService>();
+    // 12 IAdobeAnalyticsService -> AdobeAnalyticsService (single)
+    // 13 IValueDebounce -> PropertyDebouncer (single)
+    // 14 factory of IValueDebounce -> a new PropertyDebouncer per call (factory)
+    IoC::Register<shell::IBrowserLauncher, shell::BrowserLauncher>();
+    IoC::Register<shell::IWebExceptionDataExtractor, shell::WebExceptionDataExtractor>();
+    IoC::Register<shell::ICopyTextProvider, shell::CopyTextProviderService>();
+    // 18 IParentalControlService, ICachedParentalControlService -> ParentalControlService (single)
+    IoC::Register<data::IPortableDecryptor, data::WinRTDecryptor>();
+    // 20 IUserFavouritesRepository -> UserFavouritesRepository (single)
+    IoC::Register<shell::IUserSignIn, shell::UserSignIn>();
+    Given<shell::IUserNotification>(toastService);
+    Given<shell::IUserNotificationProvider>(toastService);
+    Given<shell::ToastNotificationDisplayService>(std::make_shared<shell::ToastNotificationDisplayService>(
+        toastService, IoC::Get<shell::IDispatcherHelperService>(), IoC::Get<platform::system::Scheduler>()));
+    Given<platform::mvvm::Messenger>(platform::mvvm::Messenger::Default());
+    // 26 IGenreDataProvider -> CmsGenreDataProvider (single)
+    // 27 ICollectionDataProvider -> CmsCollectionDataProvider (single)
+    container->RegisterSingleton<data::UwpVelmoraNetworkRequestMaker, data::IVelmoraNetworkRequestMaker>(
+        [](Container& c) {
+            return std::make_shared<data::UwpVelmoraNetworkRequestMaker>(
+                c.Get<platform::net::HttpTransport>(), c.Get<platform::system::Dispatcher>(),
+                c.Get<platform::mvvm::Messenger>());
+        });
+    // 29 IUriEncoder -> UriEncoder (single)
+    // 30 IAssetDataProvider -> CmsAssetDataProvider (single)
+    // 31 IQzRecommendsDataProvider -> CmsQzRecommendsDataProvider (single)
+    // 32 IQzOnPageAdvertisingService -> CmsQzOnPageAdvertisingService (single)
+    // 33 IQzTextProvider -> CmsQzTextProvider (single)
+    // 34 IVelmoraBrandDataProvider, IVelmoraEpisodeDataProvider: bind to the same BrandHubService when
+    // they land.
+    IoC::Register<data::IBrandHubService, data::BrandHubService>();
+    IoC::Register<data::IHomePageService, data::HomePageService>();
+    IoC::Register<data::IRecommendationsService, data::RecommendationsService>();
+    // 37 IQzAtoZDataProvider -> CmsAtoZDataProvider (single)
+    IoC::Register<data::INetworkRetryPolicy, data::WebExceptionRetryPolicy>();
+    container->RegisterSingleton<data::VelmoraJsonRequestMaker, data::IVelmoraJsonRequestMaker>(
+        [](Container& c) {
+            return std::make_shared<data::VelmoraJsonRequestMaker>(
+                c.Get<data::INetworkRetryPolicy>(), c.Get<platform::net::HttpTransport>(),
+                c.Get<platform::system::Dispatcher>(), c.Get<platform::mvvm::Messenger>());
+        });
+    // 40 ICatchUpDataProvider -> CmsCatchUpDataProvider (single)
+    // 41 ISearchDataProvider -> CmsSearchDataProvider (single)
+    container->RegisterSingleton<data::CmsStorageDevice, data::ICmsStorageDevice>([](Container& c) {
+        return std::make_shared<data::CmsStorageDevice>(std::make_shared<platform::storage::RoamingFolder>(),
+                                                        c.Get<platform::system::Dispatcher>());
+    });
+    // 43 IQzInStreamAdvertisingService -> CmsQzInStreamAdvertisingService (single)
+    container->RegisterSingleton<data::UwpApplicationConfigurationDataProvider,
+                                 data::IApplicationConfigurationDataProvider,
+                                 data::IUwpApplicationConfigurationDataProvider>([](Container& c) {
+        auto provider = std::make_shared<data::UwpApplicationConfigurationDataProvider>();
+        provider->SetNetworkRequestMaker(c.Get<data::IVelmoraNetworkRequestMaker>());
+        provider->SetMessenger(c.Get<platform::mvvm::Messenger>());
+        return provider;
+    });
+    // 45 IHelpDataProvider -> CmsHelpDataProvider (single)
+    // 46 IFaqDataProvider -> CmsFaqDataProvider (single)
+    container->RegisterSingleton<data::TokenService, data::ITokenService>([](Container& c) {
+        auto service = std::make_shared<data::TokenService>(c.Get<platform::system::Clock>());
+        c.Buildup(*service);
+        return service;
+    });
+    IoC::Register<data::ISignInService, data::SignInService>();
+    IoC::Register<data::IVaultiaService, data::VaultiaService>();
+    IoC::Register<data::IUserHistoryService, data::UserHistoryService>();
+    IoC::Register<data::IUserFavouritesService, data::UserFavouritesService>();
+    IoC::Register<data::IUserPlaylistService, data::UserPlaylistService>();
+    IoC::Register<data::IUserRemindersService, data::UserRemindersService>();
+    IoC::Register<data::IUserContinueWatchingService, data::UserContinueWatchingService>();
+    IoC::Register<shell::IAppLocalSettings, shell::AppLocalSettings>();
+    IoC::Register<shell::ILocalSettings, shell::LocalSettings>();
+    // 57 IUserSettings -> UserSettings (single)
+    Given<data::IDeviceFamily>(data::DeviceFamily::Current());
+    // 59 IGuidanceSessionService -> GuidanceSessionService (single)
+    // 60 IGuidanceSessionTimerService -> GuidanceSessionTimerService (single)
+    // 61 IGuidanceSessionListenerService -> GuidanceSessionListenerService (single)
+    IoC::Register<shell::IJsonStorageService, shell::JsonStorageService>();
+    IoC::Register<data::IDateTimeService, shell::DateTimeService>();
+    container->RegisterSingleton<shell::ServerTimeService, shell::IServerTimeService>([](Container& c) {
+        const QUrl endpoint(data::DeploymentSettings::Current()->Text(QStringLiteral("serverTimeUrl")));
+        return std::make_shared<shell::ServerTimeService>(c.Get<platform::net::HttpTransport>(), endpoint);
+    });
+}
+
+}  // namespace rewinda::app

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "app/ServiceLocator.h"
+#include "data/cms/config/DeploymentSettings.h"
+#include "data/cms/config/UwpApplicationConfigurationDataProvider.h"
+#include "data/foundation/IDateTimeService.h"
+#include "data/foundation/IoC.h"
+#include "data/foundation/net/NetworkCallbacks.h"
+#include "data/gateway/ISignInService.h"
+#include "data/gateway/ITokenService.h"
+#include "shell/navigation/NavigationService.h"
+#include "shell/services/BrowserLauncher.h"
+#include "shell/services/CopyTextProviderService.h"
+#include "shell/services/DeviceIdService.h"
+#include "shell/services/IDeviceInfo.h"
+#include "shell/services/IInternetConnectionService.h"
+#include "shell/services/IJsonStorageService.h"
+#include "shell/services/ILocalSettings.h"
+#include "shell/services/IUserNotification.h"
+#include "shell/services/IUserSignIn.h"
+#include "shell/services/ServerTimeService.h"
+#include "shell/services/ToastNotificationDisplayService.h"
+#include "support/StubDeployment.h"
+
+using rewinda::data::IoC;
+using namespace rewinda;
+
+namespace {
+
+struct LocatorFixture : ::testing::Test {
+    void SetUp() override {
+        data::DeploymentSettings::Install(
+            std::make_shared<const data::DeploymentSettings>(data::DeploymentSettings::FromJson(
+                rewinda::testing::StubDeploymentJson(), QStringLiteral("stub"))));
+        app::ServiceLocator::Reset();
+        app::ServiceLocator::Initialise();
+    }
+    void TearDown() override { app::ServiceLocator::Reset(); }
+};
+
+}  // namespace
+
+TEST_F(LocatorFixture, SharedBindingsAreOneObject) {
+    EXPECT_TRUE(app::ServiceLocator::Initialised());
+    auto notification = IoC::Get<shell::IUserNotification>();
+    auto provider = IoC::Get<shell::IUserNotificationProvider>();
+    EXPECT_EQ(dynamic_cast<void*>(notification.get()), dynamic_cast<void*>(provider.get()));
+    EXPECT_EQ(IoC::Get<shell::NavigationService>(), IoC::Get<shell::NavigationService>());
+    EXPECT_EQ(IoC::Get<platform::mvvm::Messenger>(), platform::mvvm::Messenger::Default());
+    auto configuration = IoC::Get<data::IApplicationConfigurationDataProvider>();
+    auto uwpConfiguration = IoC::Get<data::IUwpApplicationConfigurationDataProvider>();
+    EXPECT_EQ(dynamic_cast<void*>(configuration.get()), dynamic_cast<void*>(uwpConfiguration.get()));
+    EXPECT_EQ(IoC::Get<shell::ILocalSettings>(), IoC::Get<shell::ILocalSettings>());
+    EXPECT_EQ(IoC::Get<shell::ToastNotificationDisplayService>(),
+              IoC::Get<shell::ToastNotificationDisplayService>());
+}
+
+TEST_F(LocatorFixture, EveryBoundServiceResolves) {
+    EXPECT_TRUE(IoC::Get<shell::IDeviceInfo>());
+    EXPECT_TRUE(IoC::Get<shell::IInternetConnectionService>());
+    EXPECT_TRUE(IoC::Get<shell::IBrowserLauncher>());
+    EXPECT_TRUE(IoC::Get<shell::IUserSignIn>());
+    EXPECT_TRUE(IoC::Get<shell::IJsonStorageService>());
+    EXPECT_TRUE(IoC::Get<data::IDateTimeService>());
+    EXPECT_TRUE(IoC::Get<data::ISignInService>());
+    EXPECT_TRUE(IoC::Get<data::ITokenService>());
+    EXPECT_FALSE(IoC::Get<shell::IAnalyticsDeviceIdService>()->DeviceId().isEmpty());
+    EXPECT_TRUE(app::ServiceLocator::CopyTextProvider());
+    auto server = std::dynamic_pointer_cast<shell::ServerTimeService>(IoC::Get<shell::IServerTimeService>());
+    ASSERT_TRUE(server);
+    EXPECT_TRUE(server->Endpoint().path().endsWith(QStringLiteral("currentTime.json")));
+}
+
+TEST_F(LocatorFixture, ResetBuildsAFreshGraph) {
+    auto before = IoC::Get<shell::ILocalSettings>();
+    app::ServiceLocator::Reset();
+    EXPECT_FALSE(app::ServiceLocator::Initialised());
+    app::ServiceLocator::Initialise();
+    EXPECT_NE(IoC::Get<shell::ILocalSettings>(), before);
+}
