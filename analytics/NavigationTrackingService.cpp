@@ -18,7 +18,7 @@ NavigationTrackingService::NavigationTrackingService(
     std::shared_ptr<data::ISignInService> signInService,
     std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService_,
     std::shared_ptr<InternalCampaignService> internalCampaignService_,
-    std::shared_ptr<shell::IDateTimeService> dateTimeService_, TrackingEnvironment environment)
+    std::shared_ptr<data::IDateTimeService> dateTimeService_, TrackingEnvironment environment)
     : BaseTrackingService(std::move(deviceInfo), std::move(deviceIdService), std::move(signInService),
                           std::move(environment)),
       adobeAnalyticsService(adobeAnalyticsService_ ? std::move(adobeAnalyticsService_)

@@ -4,7 +4,7 @@
 #include "analytics/IAdobeAnalyticsService.h"
 #include "analytics/InternalCampaignService.h"
 #include "analytics/NavigationContextData.h"
-#include "shell/services/IDateTimeService.h"
+#include "data/foundation/IDateTimeService.h"
 #include "shell/messages/GuidanceMessages.h"
 #include "shell/messages/PageLandingMessages.h"
 
@@ -19,7 +19,7 @@ public:
                               std::shared_ptr<data::ISignInService> signInService,
                               std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService,
                               std::shared_ptr<InternalCampaignService> internalCampaignService,
-                              std::shared_ptr<shell::IDateTimeService> dateTimeService,
+                              std::shared_ptr<data::IDateTimeService> dateTimeService,
                               TrackingEnvironment environment = {});
 
     void TrackState(NavigationTrackingStates state, std::shared_ptr<NavigationContextData> record = nullptr);
@@ -44,7 +44,7 @@ private:
 
     std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
     std::shared_ptr<InternalCampaignService> internalCampaignService;
-    std::shared_ptr<shell::IDateTimeService> dateTimeService;
+    std::shared_ptr<data::IDateTimeService> dateTimeService;
     // Nothing in the application sets this; the home landing's first-launch campaign waits on it.
     bool isFirstLaunch = false;
     QString previousPageName;

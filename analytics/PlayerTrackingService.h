@@ -6,7 +6,7 @@
 #include "analytics/IAdobeAnalyticsService.h"
 #include "analytics/InternalCampaignService.h"
 #include "analytics/PlayerContextData.h"
-#include "shell/services/IDateTimeService.h"
+#include "data/foundation/IDateTimeService.h"
 #include "playback/messages/PlayerMessages.h"
 #include "shell/services/IInternetConnectionService.h"
 
@@ -22,7 +22,7 @@ public:
                           std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService,
                           std::shared_ptr<InternalCampaignService> internalCampaignService,
                           std::shared_ptr<data::ISignInService> signInService,
-                          std::shared_ptr<shell::IDateTimeService> dateTimeService,
+                          std::shared_ptr<data::IDateTimeService> dateTimeService,
                           TrackingEnvironment environment = {});
 
     void TrackAction(const playback::PlayerBaseMessage& message, PlayerContextDataAction action,
@@ -72,7 +72,7 @@ private:
     std::shared_ptr<shell::IInternetConnectionService> internetConnectionService;
     std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
     std::shared_ptr<InternalCampaignService> internalCampaignService;
-    std::shared_ptr<shell::IDateTimeService> dateTimeService;
+    std::shared_ptr<data::IDateTimeService> dateTimeService;
     QString videoSessionId = QStringLiteral("");
     QRandomGenerator random = QRandomGenerator::securelySeeded();
 };

@@ -13,7 +13,7 @@ TrackingService::TrackingService(
     std::shared_ptr<shell::IInternetConnectionService> internetConnectionService_,
     std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService_,
     std::shared_ptr<shell::IWebExceptionDataExtractor> webExceptionDataExtractor_,
-    std::shared_ptr<shell::IDateTimeService> dateTimeService_,
+    std::shared_ptr<data::IDateTimeService> dateTimeService_,
     std::shared_ptr<data::ISignInService> signInService_, TrackingEnvironment environment)
     : deviceInfo(std::move(deviceInfo_)),
       deviceIdService(std::move(deviceIdService_)),

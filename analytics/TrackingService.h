@@ -12,7 +12,7 @@
 #include "analytics/SearchTrackingService.h"
 #include "analytics/SignInTrackingService.h"
 #include "analytics/VaultiaTrackingService.h"
-#include "shell/services/IDateTimeService.h"
+#include "data/foundation/IDateTimeService.h"
 #include "data/gateway/ISignInService.h"
 #include "platform/di/Inject.h"
 #include "shell/services/DeviceIdService.h"
@@ -29,14 +29,14 @@ public:
     using Inject =
         platform::di::Deps<shell::IDeviceInfo, shell::IAnalyticsDeviceIdService,
                            shell::IInternetConnectionService, IAdobeAnalyticsService,
-                           shell::IWebExceptionDataExtractor, shell::IDateTimeService, data::ISignInService>;
+                           shell::IWebExceptionDataExtractor, data::IDateTimeService, data::ISignInService>;
 
     TrackingService(std::shared_ptr<shell::IDeviceInfo> deviceInfo,
                     std::shared_ptr<shell::IAnalyticsDeviceIdService> deviceIdService,
                     std::shared_ptr<shell::IInternetConnectionService> internetConnectionService,
                     std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService,
                     std::shared_ptr<shell::IWebExceptionDataExtractor> webExceptionDataExtractor,
-                    std::shared_ptr<shell::IDateTimeService> dateTimeService,
+                    std::shared_ptr<data::IDateTimeService> dateTimeService,
                     std::shared_ptr<data::ISignInService> signInService,
                     TrackingEnvironment environment = {});
     ~TrackingService() override;
@@ -59,7 +59,7 @@ private:
     std::shared_ptr<shell::IInternetConnectionService> internetConnectionService;
     std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
     std::shared_ptr<shell::IWebExceptionDataExtractor> webExceptionDataExtractor;
-    std::shared_ptr<shell::IDateTimeService> dateTimeService;
+    std::shared_ptr<data::IDateTimeService> dateTimeService;
     std::shared_ptr<data::ISignInService> signInService;
     TrackingEnvironment _environment;
     std::shared_ptr<InternalCampaignService> _internalCampaignService;

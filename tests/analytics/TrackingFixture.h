@@ -40,7 +40,7 @@ public:
     shell::ConnectionType GetConnectionType() const override { return type; }
 };
 
-class FakeDateTimeService final : public shell::IDateTimeService {
+class FakeDateTimeService final : public data::IDateTimeService {
 public:
     data::DateTime serverNow = data::DateTime(2026, 3, 10, data::DateTimeKind::Utc).AddHours(20);
 
