@@ -26,6 +26,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/system/Dispatcher.h"
 #include "support/EventLoop.h"
+#include "support/FakeClock.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
 
@@ -232,8 +233,11 @@ TEST_F(GatewayIntegrationTest, SignInErrorsCarryTheGatewayCodes) {
     EXPECT_TRUE(error->Exception());
 }
 
-TEST_F(GatewayIntegrationTest, CachesTheTokenAndAsksAgainOnceItExpires) {
-    ASSERT_TRUE(stub->SelectFixtureSet(u"short-tokens"_s));  // cached for one second
+TEST_F(GatewayIntegrationTest, CachesTheTokenAndRefreshesItAtExpiry) {
+    // The client's cache follows a device clock the test moves; the gateway keeps its own clock.
+    auto deviceClock = std::make_shared<testing::FakeClock>(QDateTime::currentDateTimeUtc());
+    tokens = std::make_shared<TokenService>(deviceClock);
+    tokens->SetJsonRequestMaker(maker);
     auto home = Make<HomePageService>();
     const auto fetchHome = [&] {
         return Await<std::optional<SliceList>>([&](auto ok, auto fail) { home->GetHomePage(ok, fail); });
@@ -245,12 +249,25 @@ TEST_F(GatewayIntegrationTest, CachesTheTokenAndAsksAgainOnceItExpires) {
     ASSERT_TRUE(fetchHome().has_value());
     EXPECT_EQ(TokenRequests(), 1);
 
-    testing::PumpFor(std::chrono::milliseconds(1300));
-    ASSERT_TRUE(fetchHome().has_value());
+    signIn = Make<SignInService>();
+    SignInAsViewer();
+    auto favourites = Make<UserFavouritesService>();
+    const auto fetchFavourites = [&] {
+        return Await<QList<std::shared_ptr<FavouriteItemModel>>>(
+            [&](auto ok, auto fail) { favourites->Get(ok, fail); });
+    };
+    ASSERT_TRUE(fetchFavourites().has_value());
+    deviceClock->AdvanceMs((3600 - 20 - 1) * 1000LL);
+    ASSERT_TRUE(fetchFavourites().has_value());
     EXPECT_EQ(TokenRequests(), 2);
+
+    deviceClock->AdvanceMs(1000);
+    ASSERT_TRUE(fetchFavourites().has_value());
     const QJsonArray tokenRequests = stub->Requests(u"/gateway/oauth/token"_s);
-    EXPECT_EQ(tokenRequests.last().toObject().value(u"body"_s).toString(),
-              u"grant_type=client_credentials"_s);
+    ASSERT_EQ(tokenRequests.size(), 3);
+    EXPECT_EQ(tokenRequests[0].toObject().value(u"body"_s).toString(), u"grant_type=client_credentials"_s);
+    EXPECT_TRUE(
+        tokenRequests[2].toObject().value(u"body"_s).toString().endsWith(u"&grant_type=refresh_token"_s));
 }
 
 TEST_F(GatewayIntegrationTest, SignOutRevokesSoTheRefreshTokenIsRefused) {
