@@ -20,12 +20,8 @@ AppWindow::AppWindow(QWindow* parent)
     g_current = this;
     FocusManager::SetCurrentWindow(this);
     InputManager::For(this);
-    auto resized = [this] {
-        emit boundsChanged();
-        emit sizeChanged(QSizeF(width(), height()));
-    };
-    connect(this, &QWindow::widthChanged, this, resized);
-    connect(this, &QWindow::heightChanged, this, resized);
+    connect(this, &QWindow::widthChanged, this, &AppWindow::Remeasure);
+    connect(this, &QWindow::heightChanged, this, &AppWindow::Remeasure);
     connect(this, &QWindow::visibilityChanged, this, &AppWindow::isFullScreenModeChanged);
 }
 
@@ -53,27 +49,51 @@ WidthBand AppWindow::BandOf(double width) {
 }
 
 void AppWindow::SetRootFrame(platform::xaml::Frame* frame) {
-    if (_rootFrame != frame) {
-        _rootFrame = frame;
-        emit rootFrameChanged();
+    if (_rootFrame == frame) {
+        return;
     }
+    for (const auto& connection : std::as_const(_frameConnections)) {
+        disconnect(connection);
+    }
+    _frameConnections.clear();
+    _rootFrame = frame;
+    if (frame != nullptr) {
+        for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                            &QQuickItem::heightChanged}) {
+            _frameConnections.append(connect(frame, signal, this, &AppWindow::Remeasure));
+        }
+    }
+    emit rootFrameChanged();
+    Remeasure();
 }
 
-QRectF AppWindow::VisibleBounds() const {
-    return Bounds().adjusted(TvSafeHorizontal(), TvSafeVertical(), -TvSafeHorizontal(), -TvSafeVertical());
+QRectF AppWindow::Bounds() const {
+    if (_rootFrame) {
+        return _rootFrame->mapRectToScene(QRectF(0, 0, _rootFrame->width(), _rootFrame->height()));
+    }
+    return QRectF(0, 0, width(), height());
+}
+
+void AppWindow::Remeasure() {
+    emit boundsChanged();
+    const QSizeF size = Bounds().size();
+    if (size != _lastSize) {
+        _lastSize = size;
+        emit sizeChanged(size);
+    }
 }
 
 void AppWindow::SetConsole(bool console) {
     if (_console != console) {
         _console = console;
-        emit boundsChanged();
+        emit layoutModeChanged();
     }
 }
 
 void AppWindow::SetDesiredBoundsMode(ApplicationViewBoundsMode mode) {
     if (_boundsMode != mode) {
         _boundsMode = mode;
-        emit boundsChanged();
+        emit layoutModeChanged();
     }
 }
 

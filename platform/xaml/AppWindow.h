@@ -23,9 +23,9 @@ class AppWindow : public QQuickWindow {
         rewinda::platform::xaml::Frame* rootFrame READ RootFrame WRITE SetRootFrame NOTIFY rootFrameChanged)
     Q_PROPERTY(QRectF bounds READ Bounds NOTIFY boundsChanged)
     Q_PROPERTY(QRectF visibleBounds READ VisibleBounds NOTIFY boundsChanged)
-    Q_PROPERTY(double tvSafeHorizontal READ TvSafeHorizontal NOTIFY boundsChanged)
-    Q_PROPERTY(double tvSafeVertical READ TvSafeVertical NOTIFY boundsChanged)
-    Q_PROPERTY(bool isConsole READ IsConsole NOTIFY boundsChanged)
+    Q_PROPERTY(double tvSafeHorizontal READ TvSafeHorizontal NOTIFY layoutModeChanged)
+    Q_PROPERTY(double tvSafeVertical READ TvSafeVertical NOTIFY layoutModeChanged)
+    Q_PROPERTY(bool isConsole READ IsConsole NOTIFY layoutModeChanged)
     Q_PROPERTY(bool isFullScreenMode READ IsFullScreenMode NOTIFY isFullScreenModeChanged)
     Q_PROPERTY(rewinda::platform::xaml::WidthBand widthBand READ CurrentWidthBand NOTIFY boundsChanged)
 
@@ -44,9 +44,12 @@ public:
     platform::xaml::Frame* RootFrame() const { return _rootFrame; }
     void SetRootFrame(platform::xaml::Frame* frame);
 
-    QRectF Bounds() const { return QRectF(0, 0, width(), height()); }
-    QRectF VisibleBounds() const;
-    WidthBand CurrentWidthBand() const { return BandOf(width()); }
+    // The area pages are laid out in, in window coordinates: the root frame's (below our chrome, inside the
+    // TV-safe margins while they apply), or the whole window before there is a root frame. A page that
+    // fills the window has exactly this size.
+    QRectF Bounds() const;
+    QRectF VisibleBounds() const { return Bounds(); }
+    WidthBand CurrentWidthBand() const { return BandOf(Bounds().width()); }
 
     bool IsConsole() const { return _console; }
     void SetConsole(bool console);  // fixed by the device family; tests may choose
@@ -63,10 +66,14 @@ public:
 signals:
     void rootFrameChanged();
     void boundsChanged();
+    // The console layout or the bounds mode changed (chrome and TV-safe margins follow).
+    void layoutModeChanged();
+    // The size of Bounds() changed.
     void sizeChanged(QSizeF size);
     void isFullScreenModeChanged();
 
 private:
+    void Remeasure();
     bool UsesTvSafeMargins() const {
         return _console && _boundsMode == ApplicationViewBoundsMode::UseVisible;
     }
@@ -74,6 +81,8 @@ private:
     QPointer<platform::xaml::Frame> _rootFrame;
     bool _console;
     ApplicationViewBoundsMode _boundsMode = ApplicationViewBoundsMode::UseVisible;
+    QList<QMetaObject::Connection> _frameConnections;
+    QSizeF _lastSize;
 };
 
 }  // namespace rewinda::platform::xaml

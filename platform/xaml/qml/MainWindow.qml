@@ -14,8 +14,9 @@ AppWindow {
     Rectangle {
         id: chrome
         objectName: "chrome"
-        visible: !window.isConsole && !window.isFullScreenMode
-        height: visible ? 40 : 0
+        readonly property bool shown: !window.isConsole && !window.isFullScreenMode
+        visible: shown
+        height: shown ? 40 : 0
         anchors { left: parent.left; right: parent.right; top: parent.top }
         color: "#1b2129"
 

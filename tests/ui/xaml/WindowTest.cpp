@@ -101,18 +101,23 @@ TEST_F(AppWindowTest, BoundsSizeChangesAndTvSafeMargins) {
     QObject context;
     QList<QSizeF> sizes;
     QObject::connect(app.get(), &AppWindow::sizeChanged, &context, [&](QSizeF size) { sizes.append(size); });
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
     app->resize(1366, 700);
-    EXPECT_EQ(sizes.last(), QSizeF(1366, 700));
+    ASSERT_TRUE(PumpUntil([&] { return app->contentItem()->width() == 1366; }));
+    EXPECT_EQ(app->Bounds(), QRectF(0, 40, 1366, 660));  // below the chrome
+    EXPECT_EQ(sizes.last(), QSizeF(1366, 660));
     EXPECT_EQ(app->CurrentWidthBand(), WidthBand::From1366);
-    EXPECT_EQ(app->VisibleBounds(), app->Bounds());
+    app->resize(1365, 700);
+    ASSERT_TRUE(PumpUntil([&] { return app->contentItem()->width() == 1365; }));
+    EXPECT_EQ(app->CurrentWidthBand(), WidthBand::From1024To1366);
 
     app->SetConsole(true);
-    EXPECT_EQ(app->VisibleBounds(), QRectF(48, 27, 1366 - 96, 700 - 54));
     EXPECT_FALSE(Named("chrome")->isVisible());
-    EXPECT_EQ(app->RootFrame()->x(), 48);
+    EXPECT_EQ(app->Bounds(), QRectF(48, 27, 1365 - 96, 700 - 54));
+    EXPECT_EQ(sizes.last(), QSizeF(1365 - 96, 700 - 54));
     app->SetDesiredBoundsMode(ApplicationViewBoundsMode::UseCoreWindow);
-    EXPECT_EQ(app->VisibleBounds(), app->Bounds());
-    EXPECT_EQ(app->RootFrame()->x(), 0);
+    EXPECT_EQ(app->Bounds(), QRectF(0, 0, 1365, 700));
 
     app->SetPreferredMinSize(QSize(320, 529));
     EXPECT_EQ(app->minimumSize(), QSize(320, 529));
@@ -158,7 +163,7 @@ TEST_F(AppWindowTest, SamplePageNavigatesAwayAndBack) {
     EXPECT_EQ(root->CurrentSourcePageType(), u"Home");
     EXPECT_FALSE(root->CanGoBack());
     EXPECT_TRUE(root->CanGoForward());
-    EXPECT_EQ(root->Content()->size(), root->size());
+    EXPECT_EQ(root->Content()->size(), app->Bounds().size());  // the page fills the window
     EXPECT_THAT(RecordingPage::Journal(), ::testing::Contains(QStringLiteral("Home loaded")));
 }
 
