@@ -97,6 +97,14 @@ void AppWindow::SetDesiredBoundsMode(ApplicationViewBoundsMode mode) {
     }
 }
 
+void AppWindow::ShowForDevice() {
+    if (_console) {
+        showFullScreen();
+    } else {
+        show();
+    }
+}
+
 bool AppWindow::TryEnterFullScreenMode() {
     showFullScreen();
     return true;

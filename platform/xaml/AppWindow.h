@@ -58,6 +58,9 @@ public:
     double TvSafeHorizontal() const { return UsesTvSafeMargins() ? kTvSafeHorizontal : 0; }
     double TvSafeVertical() const { return UsesTvSafeMargins() ? kTvSafeVertical : 0; }
 
+    // Shows the window as the device family wants it: full screen on the console, windowed elsewhere.
+    void ShowForDevice();
+
     bool IsFullScreenMode() const { return visibility() == QWindow::FullScreen; }
     bool TryEnterFullScreenMode();
     void ExitFullScreenMode();

@@ -114,6 +114,18 @@ TEST_F(InputTest, BackRequestComesFromUnhandledBackKeysOnly) {
     log.clear();
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(log.contains(u"back"));
+
+    // A window-level accelerator handler that takes Alt+Left stops everything after it.
+    QObject context;
+    QObject::connect(input, &InputManager::acceleratorKeyActivated, &context, [](AcceleratorKeyEventArgs* e) {
+        if (e->EventType() == AcceleratorKeyEventType::SystemKeyDown && e->Key() == VirtualKey::Left) {
+            e->SetHandled(true);
+        }
+    });
+    log.clear();
+    QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_FALSE(log.contains(u"back"));
+    EXPECT_FALSE(log.join(u' ').contains(u"Left")) << log.join(u' ').toStdString();  // no element saw it
 }
 
 TEST_F(InputTest, BackspaceInTextEntryIsNoBackRequest) {

@@ -134,6 +134,9 @@ TEST_F(AppWindowTest, FullScreenEnterAndExit) {
     app->ExitFullScreenMode();
     EXPECT_FALSE(app->IsFullScreenMode());
     EXPECT_GE(changes, 2);
+    app->SetConsole(true);
+    app->ShowForDevice();
+    EXPECT_TRUE(app->IsFullScreenMode());
 }
 
 // A sample page shown, left and shown again in the application window; with REWINDA_SCREENSHOT_DIR set,
