@@ -8,6 +8,7 @@
 #include "data/foundation/Exception.h"
 #include "data/foundation/models/AuthenticationError.h"
 #include "data/foundation/models/UserToken.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 
 namespace rewinda::data {
 
