@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/foundation/Exception.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 #include "data/gateway/BrandDetail.h"
 
 namespace rewinda::data {

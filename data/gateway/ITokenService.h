@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/foundation/Exception.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 #include "data/gateway/ServiceToken.h"
 
 namespace rewinda::data {

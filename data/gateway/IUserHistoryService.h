@@ -8,6 +8,7 @@
 
 #include "data/foundation/Exception.h"
 #include "data/foundation/models/EpisodeModel.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 
 namespace rewinda::data {
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/foundation/Exception.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 #include "data/gateway/ReminderItemModel.h"
 
 namespace rewinda::data {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/foundation/Exception.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 #include "data/gateway/SlicePageService.h"
 
 namespace rewinda::data {
