@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "data/cms/providers/ISearchDataProvider.h"
-#include "data/foundation/Exception.h"
 #include "data/foundation/models/CollectionFlattenedModel.h"
 #include "data/foundation/models/CollectionModel.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 
 namespace rewinda::data {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "data/cms/parser/VelmoraAtomFeedHelper.h"
-#include "data/foundation/Exception.h"
 #include "data/foundation/models/GenreModel.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 
 namespace rewinda::data {
 

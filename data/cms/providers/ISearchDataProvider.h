@@ -7,7 +7,7 @@
 
 #include "data/cms/feeds/IUriEncoder.h"
 #include "data/cms/parser/VelmoraAtomFeedHelper.h"
-#include "data/foundation/Exception.h"
+#include "data/foundation/net/NetworkCallbacks.h"
 
 namespace rewinda::data {
 

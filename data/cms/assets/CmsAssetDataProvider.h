@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/cms/assets/IAssetDataProvider.h"
+#include "data/cms/providers/CmsDataProvider.h"
+#include "data/cms/security/IPortableDecryptor.h"
+#include "platform/di/Inject.h"
+
+namespace rewinda::data {
+
+// Fetches an episode's asset information (without the catalogue key) and reads it, deciphering the
+// stream token with the key and vector in force. A document that cannot be read fails the request
+// like a server error; a malformed advert break is left out instead, so that the programme still plays.
+class CmsAssetDataProvider final : public CmsDataProvider, public IAssetDataProvider {
+public:
+    using Inject = platform::di::Deps<IVelmoraNetworkRequestMaker, IUriEncoder, IPortableDecryptor>;
+    CmsAssetDataProvider(std::shared_ptr<IVelmoraNetworkRequestMaker> networkRequestMaker,
+                         std::shared_ptr<IUriEncoder> uriEncoder,
+                         std::shared_ptr<IPortableDecryptor> aisDecryptionHelper);
+
+    static constexpr QStringView AisMast = AssetAdvertInformation::AisMast;
+    static constexpr QStringView AisFwMast = AssetAdvertInformation::AisFwMast;
+
+    std::shared_ptr<IPortableDecryptor> AisDecryptionHelper() const { return _aisDecryptionHelper; }
+    void SetAisDecryptionHelper(std::shared_ptr<IPortableDecryptor> value) {
+        _aisDecryptionHelper = std::move(value);
+    }
+
+    void GetAssetInformation(const std::shared_ptr<EpisodeModel>& episode, AssetInformationCallback callback,
+                             bool navigateToErrorPageOnWebException,
+                             ErrorCallback onErrorContinuationAt) override;
+
+    // Throws FormatException for the values that make the document unusable.
+    static std::shared_ptr<AssetInformation> ExtractAssetInfo(const QDomDocument& doc,
+                                                              const IPortableDecryptor& decryptor);
+    // "type:item,item,..."; throws FormatException for text without ":".
+    static void ParseData(AdvertBreakInformation& breakInfo, const QString& data);
+
+private:
+    std::shared_ptr<IPortableDecryptor> _aisDecryptionHelper;
+};
+
+}  // namespace rewinda::data
