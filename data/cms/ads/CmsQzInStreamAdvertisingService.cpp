@@ -26,7 +26,7 @@ QUrl CmsQzInStreamAdvertisingService::GetInStreamAdsUri(
     ResetIndices();
     QString slotText;
     for (const auto& adBreak : adInfo->Breaks()) {
-        slotText += BuildAdBreakQueryString(adBreak);
+        slotText += BuildAdBreakQueryString(&adBreak);
     }
     QString vcid;
     const QString targeting = BuildAdTargetingQueryString(deviceId, vcid, {});
@@ -55,8 +55,7 @@ QUrl CmsQzInStreamAdvertisingService::GetOnPauseAdUri(const std::shared_ptr<Asse
                                                     VideoDuration(*adInfo), adInfo->FwNetworkId());
 }
 
-QString CmsQzInStreamAdvertisingService::BuildAdBreakQueryString(
-    const std::shared_ptr<AdvertBreakInformation>& adBreak) {
+QString CmsQzInStreamAdvertisingService::BuildAdBreakQueryString(const AdvertBreakInformation* adBreak) {
     if (!adBreak) {
         return u""_s;
     }

@@ -27,7 +27,8 @@ public:
                            const QString& uniqueId) override;
     QUrl GetOnPauseAdUri(const std::shared_ptr<AssetAdvertInformation>& adInfo) override;
 
-    QString BuildAdBreakQueryString(const std::shared_ptr<AdvertBreakInformation>& adBreak);
+    // The empty text for no break.
+    QString BuildAdBreakQueryString(const AdvertBreakInformation* adBreak);
     void ResetIndices();
     QString BuildAdTargetingQueryString(const QString& deviceId, QString& vcid, const QVariant& user) const;
     static QString ExtractGenderQueryStringValue(const QString& gender);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "data/cms/assets/AssetAdvertInformation.h"
+#include "data/cms/AssetAdvertInformation.h"
 
 namespace rewinda::data {
 

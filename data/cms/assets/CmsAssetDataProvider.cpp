@@ -59,15 +59,15 @@ QUrl RequiredUri(const QString& text, QStringView field) {
     return url;
 }
 
-std::shared_ptr<AdvertBreakInformation> ReadBreak(const QDomElement& element) {
-    auto breakInfo = std::make_shared<AdvertBreakInformation>();
-    breakInfo->SetBreakOffset(
-        RequiredInt(Text(element, u"breakOffset"), u"breakOffset", AdvertBreakInformation::NoOffset));
-    breakInfo->SetResumeOffset(
-        RequiredInt(Text(element, u"resumeOffset"), u"resumeOffset", AdvertBreakInformation::NoOffset));
+AdvertBreakInformation ReadBreak(const QDomElement& element) {
+    AdvertBreakInformation breakInfo;
+    breakInfo.SetBreakOffset(
+        RequiredInt(Text(element, u"breakOffset"), u"breakOffset", AdvertBreakInformation::kAbsentOffset));
+    breakInfo.SetResumeOffset(
+        RequiredInt(Text(element, u"resumeOffset"), u"resumeOffset", AdvertBreakInformation::kAbsentOffset));
     const QString data = Text(element, u"data");
     if (!data.isNull()) {
-        CmsAssetDataProvider::ParseData(*breakInfo, data);
+        CmsAssetDataProvider::ParseData(breakInfo, data);
     }
     return breakInfo;
 }
@@ -77,10 +77,10 @@ std::shared_ptr<AssetAdvertInformation> ReadAdverts(const QDomElement& adverts,
     auto info = std::make_shared<AssetAdvertInformation>();
     if (const QString targeting = Text(adverts, u"targetingUri"); !targeting.isNull()) {
         info->SetAdServerUri(RequiredUri(targeting, u"targetingUri"));
-        info->SetAdManager(AssetAdvertInformation::AisMast.toString());
+        info->SetAdManager(CmsAssetDataProvider::AisMast.toString());
     } else if (const QString server = Text(adverts, u"fwServer"); !server.isNull()) {
         info->SetAdServerUri(RequiredUri(server, u"fwServer"));
-        info->SetAdManager(AssetAdvertInformation::AisFwMast.toString());
+        info->SetAdManager(CmsAssetDataProvider::AisFwMast.toString());
     }
     info->SetParameters(Text(adverts, u"parameters"));
     info->SetFwNetworkId(RequiredInt(Text(adverts, u"fwNetworkId"), u"fwNetworkId"));
@@ -101,16 +101,14 @@ std::shared_ptr<AssetAdvertInformation> ReadAdverts(const QDomElement& adverts,
     if (const QString duration = Text(assetInfo, u"duration"); !duration.isNull()) {
         info->SetDuration(duration);
     }
-    QList<std::shared_ptr<AdvertBreakInformation>> breaks;
     for (const QDomElement& element : PlainChildren(FirstPlainChild(adverts, u"breaks"), u"break")) {
         try {
-            breaks.append(ReadBreak(element));
+            info->Breaks().append(ReadBreak(element));
         } catch (const FormatException& error) {
             // One bad break costs that break, not the programme.
             qCWarning(lcAds).noquote() << "Advert break left out:" << error.Message();
         }
     }
-    info->SetBreaks(breaks);
     return info;
 }
 
@@ -149,8 +147,8 @@ std::shared_ptr<AssetInformation> CmsAssetDataProvider::ExtractAssetInfo(
     info->SetStatus(Attribute(root, u"status"_s));
     const QDomElement report = FirstPlainChild(root, u"serviceReport");
     if (!report.isNull()) {
-        info->ServiceReport()->SetReturnCode(RequiredInt(Attribute(report, u"returnCode"_s), u"returnCode"));
-        info->ServiceReport()->SetDescription(Text(report, u"description"));
+        info->ServiceReport().SetReturnCode(RequiredInt(Attribute(report, u"returnCode"_s), u"returnCode"));
+        info->ServiceReport().SetDescription(Text(report, u"description"));
     }
     const QDomElement assetInfo = FirstPlainChild(root, u"assetInfo");
     if (assetInfo.isNull()) {

@@ -17,8 +17,8 @@ public:
                          std::shared_ptr<IUriEncoder> uriEncoder,
                          std::shared_ptr<IPortableDecryptor> aisDecryptionHelper);
 
-    static constexpr QStringView AisMast = AssetAdvertInformation::AisMast;
-    static constexpr QStringView AisFwMast = AssetAdvertInformation::AisFwMast;
+    static constexpr QStringView AisMast = u"AIS-MAST";
+    static constexpr QStringView AisFwMast = u"AIS-FW-MAST";
 
     std::shared_ptr<IPortableDecryptor> AisDecryptionHelper() const { return _aisDecryptionHelper; }
     void SetAisDecryptionHelper(std::shared_ptr<IPortableDecryptor> value) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/cms/assets/AssetInformation.h"
+#include "data/cms/AssetInformation.h"
 #include "data/foundation/models/EpisodeModel.h"
 #include "data/foundation/net/NetworkCallbacks.h"
 

@@ -30,23 +30,23 @@ QString Stable(const QUrl& url) {
     return url.toString(QUrl::FullyEncoded).replace(pvrn, QStringLiteral("pvrn=V"));
 }
 
-std::shared_ptr<AdvertBreakInformation> Break(const char* type, int offset) {
-    auto adBreak = std::make_shared<AdvertBreakInformation>();
-    adBreak->SetType(type ? QString::fromLatin1(type) : QString());
-    adBreak->SetBreakOffset(offset);
+AdvertBreakInformation Break(const char* type, int offset) {
+    AdvertBreakInformation adBreak;
+    adBreak.SetType(type ? QString::fromLatin1(type) : QString());
+    adBreak.SetBreakOffset(offset);
     return adBreak;
 }
 
 class AdvertisingUriTest : public CatalogueTest {
 protected:
-    std::shared_ptr<AssetAdvertInformation> Adverts(QList<std::shared_ptr<AdvertBreakInformation>> breaks,
+    std::shared_ptr<AssetAdvertInformation> Adverts(QList<AdvertBreakInformation> breaks,
                                                     const char* duration = "1800") {
         auto adverts = std::make_shared<AssetAdvertInformation>();
         adverts->SetFwNetworkId(99);
         adverts->SetFwAssetId(QStringLiteral("1/2345/0012"));
         adverts->SetSiteSectionId(QStringLiteral("episode section"));
         adverts->SetDuration(QString::fromLatin1(duration));
-        adverts->SetBreaks(breaks);
+        adverts->Breaks() = breaks;
         return adverts;
     }
     QString Slots(const QUrl& url) const {

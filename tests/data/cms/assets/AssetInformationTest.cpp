@@ -67,7 +67,7 @@ TEST_F(AssetInformationTest, ReadsAPlayableAsset) {
         <endCredits><squeeze>true</squeeze><squeezeIn>1500</squeezeIn></endCredits>
       </assetInfo></mediaAsset>)");
     EXPECT_EQ(info->Status(), QStringLiteral("OK"));
-    EXPECT_EQ(info->ServiceReport()->Description(), QStringLiteral("fine"));
+    EXPECT_EQ(info->ServiceReport().Description(), QStringLiteral("fine"));
     EXPECT_EQ(info->ContractId(), QStringLiteral("C-1"));
     EXPECT_EQ(info->Duration(), QStringLiteral("1800"));
     EXPECT_EQ(info->StreamUri().toString(), QStringLiteral("https://cdn.example/clear.m3u8"));
@@ -90,12 +90,12 @@ TEST_F(AssetInformationTest, ReadsAPlayableAsset) {
     EXPECT_EQ(adverts->FwAssetId(), QStringLiteral("fw-1"));
     EXPECT_EQ(adverts->Duration(), QStringLiteral("1800"));
     ASSERT_EQ(adverts->Breaks().size(), 2);
-    EXPECT_EQ(adverts->Breaks()[0]->Type(), QStringLiteral("pre"));
+    EXPECT_EQ(adverts->Breaks()[0].Type(), QStringLiteral("pre"));
     const auto& midroll = adverts->Breaks()[1];
-    EXPECT_EQ(midroll->BreakOffset(), AdvertBreakInformation::NoOffset);
-    EXPECT_EQ(midroll->ResumeOffset(), 600000);
-    EXPECT_EQ(midroll->Type(), QStringLiteral("midroll"));
-    EXPECT_EQ(midroll->Items(), (QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")}));
+    EXPECT_EQ(midroll.BreakOffset(), AdvertBreakInformation::kAbsentOffset);
+    EXPECT_EQ(midroll.ResumeOffset(), 600000);
+    EXPECT_EQ(midroll.Type(), QStringLiteral("midroll"));
+    EXPECT_EQ(midroll.Items(), (QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")}));
     EXPECT_EQ(decryptor.calls, 1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(AssetInformationTest, AnErrorReplyCarriesOnlyItsStatusAndReport) {
           QByteArray("<serviceReport returnCode=\"102\"/>")}) {
         const auto info = Read("<response status=\"ERROR\">" + report + "</response>");
         EXPECT_EQ(info->Status(), QStringLiteral("ERROR"));
-        EXPECT_NE(info->ServiceReport()->ReturnCode(), 0);
+        EXPECT_NE(info->ServiceReport().ReturnCode(), 0);
         EXPECT_TRUE(info->DecryptedTokenUri().isEmpty());
         EXPECT_FALSE(info->Adverts());
         EXPECT_EQ(info->SinceBroadcast(), -1);
@@ -164,7 +164,7 @@ TEST_F(AssetInformationTest, AMalformedBreakIsLeftOutAndTheRestKept) {
                      "<break><breakOffset>20</breakOffset><data>cen:b</data></break>"
                      "</breaks></adverts>"));
     ASSERT_EQ(info->Adverts()->Breaks().size(), 1);
-    EXPECT_EQ(info->Adverts()->Breaks()[0]->BreakOffset(), 20);
+    EXPECT_EQ(info->Adverts()->Breaks()[0].BreakOffset(), 20);
 }
 
 TEST_F(AssetInformationTest, TheProviderFetchesWithoutTheCatalogueKey) {
