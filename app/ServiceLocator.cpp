@@ -1,5 +1,7 @@
 #include "app/ServiceLocator.h"
 
+#include "analytics/AdobeAnalyticsService.h"
+#include "analytics/TrackingService.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/cms/config/UwpApplicationConfigurationDataProvider.h"
 #include "data/cms/security/WinRTDecryptor.h"
@@ -21,6 +23,7 @@
 #include "data/gateway/UserPlaylistService.h"
 #include "data/gateway/UserRemindersService.h"
 #include "data/gateway/VaultiaService.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataLocation.h"
 #include "platform/storage/JsonLocalSettings.h"
@@ -123,7 +126,7 @@ void ServiceLocator::RegisterServices() {
     auto navigationService = std::make_shared<shell::NavigationService>();
     auto toastService = std::make_shared<shell::ToastNotificationService>();
 
-    // 1 ITrackingService -> TrackingService (single)
+    IoC::Register<analytics::ITrackingService, analytics::TrackingService>();
     // 2 INavigationService -> the NavigationService below (given)
     Given<shell::NavigationService>(navigationService);
     IoC::Register<shell::IBitmapImageWrapperFactory, shell::BitmapImageWrapperFactory>();
@@ -134,7 +137,19 @@ void ServiceLocator::RegisterServices() {
     container->RegisterSingleton<shell::DeviceInfo, shell::IDeviceInfo>();
     IoC::Register<shell::IFreeWheelDeviceIdService, shell::FreeWheelDeviceIdService>();
     IoC::Register<shell::IAnalyticsDeviceIdService, shell::AnalyticsDeviceIdService>();
-    // 12 IAdobeAnalyticsService -> AdobeAnalyticsService (single)
+    container
+        ->RegisterSingleton<platform::analytics::AnalyticsClient, platform::analytics::IAnalyticsComponent>(
+            [](Container& c) {
+                const auto deployment = data::DeploymentSettings::Current();
+                platform::analytics::AnalyticsEndpoint endpoint;
+                endpoint.url = QUrl(deployment->Text(QStringLiteral("analytics.collectorUrl")));
+                endpoint.reportSuiteId = deployment->Text(QStringLiteral("analytics.reportSuite.production"));
+                endpoint.visitorId = c.Get<shell::IAnalyticsDeviceIdService>()->DeviceId();
+                return std::make_shared<platform::analytics::AnalyticsClient>(
+                    endpoint, c.Get<platform::net::HttpTransport>(), c.Get<platform::system::Scheduler>(),
+                    c.Get<platform::system::Dispatcher>(), c.Get<platform::system::Clock>());
+            });
+    IoC::Register<analytics::IAdobeAnalyticsService, analytics::AdobeAnalyticsService>();
     // 13 IValueDebounce -> PropertyDebouncer (single)
     // 14 factory of IValueDebounce -> a new PropertyDebouncer per call (factory)
     IoC::Register<shell::IBrowserLauncher, shell::BrowserLauncher>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analytics/ITrackingService.h"
 #include "app/ServiceLocator.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/cms/config/UwpApplicationConfigurationDataProvider.h"
@@ -64,6 +65,7 @@ TEST_F(LocatorFixture, EveryBoundServiceResolves) {
     EXPECT_TRUE(IoC::Get<data::IDateTimeService>());
     EXPECT_TRUE(IoC::Get<data::ISignInService>());
     EXPECT_TRUE(IoC::Get<data::ITokenService>());
+    EXPECT_EQ(IoC::Get<analytics::ITrackingService>(), IoC::Get<analytics::ITrackingService>());
     EXPECT_FALSE(IoC::Get<shell::IAnalyticsDeviceIdService>()->DeviceId().isEmpty());
     EXPECT_TRUE(app::ServiceLocator::CopyTextProvider());
     auto server = std::dynamic_pointer_cast<shell::ServerTimeService>(IoC::Get<shell::IServerTimeService>());
