@@ -1,5 +1,7 @@
 #include "data/foundation/net/RequestSupport.h"
 
+#include <cctype>
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLoggingCategory>
@@ -57,8 +59,14 @@ QString EscapeUriString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     QString escaped;
     escaped.reserve(utf8.size());
-    for (const char c : utf8) {
-        if (IsUnreservedOrReserved(c)) {
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8.at(i);
+        // An escape already in the address stays as it is: decoding it first would turn an escaped
+        // delimiter ("%23", "%2F") back into a real one and send the request to another resource.
+        const bool existingEscape = c == '%' && i + 2 < utf8.size() &&
+                                    std::isxdigit(static_cast<unsigned char>(utf8.at(i + 1))) &&
+                                    std::isxdigit(static_cast<unsigned char>(utf8.at(i + 2)));
+        if (existingEscape || (c != '%' && IsUnreservedOrReserved(c))) {
             escaped.append(QLatin1Char(c));
         } else {
             escaped.append(
@@ -69,7 +77,7 @@ QString EscapeUriString(const QString& text) {
 }
 
 QUrl EscapedRequestUrl(const QUrl& url) {
-    return QUrl(EscapeUriString(QUrl::fromPercentEncoding(url.toEncoded())), QUrl::StrictMode);
+    return QUrl(EscapeUriString(QString::fromLatin1(url.toEncoded())), QUrl::StrictMode);
 }
 
 Error ToError(const platform::net::HttpFailure& failure) {

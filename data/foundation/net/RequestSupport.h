@@ -18,8 +18,8 @@ class Messenger;
 namespace rewinda::data::request_support {
 
 // The URL's text with every character that is neither unreserved nor reserved (RFC 3986) percent-encoded
-// as UTF-8, a literal percent sign and a blank among them. Escapes already in the URL are read as the
-// characters they stand for first, so nothing is encoded twice.
+// as UTF-8, a stray percent sign and a blank among them. Escapes already in the URL are kept as they
+// are, so nothing is encoded twice and an escaped delimiter stays escaped.
 QUrl EscapedRequestUrl(const QUrl& url);
 QString EscapeUriString(const QString& text);
 

@@ -216,6 +216,20 @@ TEST_F(VelmoraNetworkRequestMakerTest, UpdatesEscapeTheUrlAndCarryTheirBodies) {
     }
 }
 
+TEST_F(VelmoraNetworkRequestMakerTest, UpdatesKeepEscapedDelimitersEscaped) {
+    // A programme id such as "8/0800/001#001" travels escaped; unescaping it would cut the path at '#'.
+    transport->SetUnscripted(FakeReply::Ok(QByteArrayLiteral("<ok/>")));
+    const QUrl url(QStringLiteral("http://cms.test/list/8%2F0800%2F001%23001?x=a%26b"), QUrl::StrictMode);
+    int completions = 0;
+    maker.PutDataToUrl(url, [&] { ++completions; });
+    maker.DeleteFromUrl(url, [&] { ++completions; });
+    ASSERT_TRUE(PumpUntil([&] { return completions == 2; }));
+    for (const auto& request : transport->Requests()) {
+        EXPECT_EQ(request.url.toString(QUrl::FullyEncoded),
+                  QStringLiteral("http://cms.test/list/8%2F0800%2F001%23001?x=a%26b"));
+    }
+}
+
 TEST_F(VelmoraNetworkRequestMakerTest, FetchesLeaveTheUrlAlone) {
     const QUrl url(QStringLiteral("http://cms.test/search/a%2520b.atom"), QUrl::StrictMode);
     transport->Script(url, {FakeReply::Ok(QByteArrayLiteral("<a/>"))});
