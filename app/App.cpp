@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 
@@ -85,6 +86,8 @@ App::App(Options options) : _options(std::move(options)) {
 App::~App() {
     delete _splash;
     delete _window;
+    // Pages released by the frames go with deferred deletes; they must not outlive the engine.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void App::Launch(const QString& arguments) {

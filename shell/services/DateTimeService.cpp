@@ -20,16 +20,19 @@ data::DateTime DateTimeService::UtcNow() const {
 }
 
 data::DateTime DateTimeService::ServerNow() const {
-    return UtcNow().AddTicks(_differenceTicks.load());
+    return UtcNow().AddTicks(_differenceTicks->load());
 }
 
 void DateTimeService::UpdateServerTimeAsync(std::function<void()> done) {
     try {
         _serverTimeService->TryGetServerTimeAsync(
-            [this, done = std::move(done)](std::optional<data::DateTime> serverTime) {
+            [difference = std::weak_ptr(_differenceTicks), clock = std::weak_ptr(_clock),
+             done = std::move(done)](std::optional<data::DateTime> serverTime) {
                 try {
-                    if (serverTime) {
-                        _differenceTicks.store((*serverTime - UtcNow()).Ticks());
+                    const auto target = difference.lock();
+                    const auto deviceClock = clock.lock();
+                    if (serverTime && target && deviceClock) {
+                        target->store((*serverTime - data::DateTime::UtcNow(*deviceClock)).Ticks());
                     }
                 } catch (const data::Exception&) {
                     // An out-of-range clock leaves the previous offset in force.

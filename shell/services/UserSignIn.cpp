@@ -11,11 +11,12 @@ UserSignIn::UserSignIn(std::shared_ptr<data::ISignInService> signInService)
 
 void UserSignIn::SignIn(const QString& username, const QString& password, SignInCompletion completion) {
     auto shared = std::make_shared<SignInCompletion>(std::move(completion));
-    auto complete = [this, shared](std::shared_ptr<data::UserSignInResponse> response) {
+    auto complete = [service = _signInService, changed = _signInChanged,
+                     shared](std::shared_ptr<data::UserSignInResponse> response) {
         if (auto c = std::exchange(*shared, nullptr)) {
             c(std::move(response), {});
         }
-        _signInChanged.Raise(_signInService->IsSignedIn());
+        changed->Raise(service->IsSignedIn());
     };
     try {
         _signInService->SignIn(
@@ -35,7 +36,7 @@ void UserSignIn::SignIn(const QString& username, const QString& password, SignIn
 
 void UserSignIn::SignOut() {
     _signInService->SignOut({}, {});
-    _signInChanged.Raise(_signInService->IsSignedIn());
+    _signInChanged->Raise(_signInService->IsSignedIn());
 }
 
 }  // namespace rewinda::shell

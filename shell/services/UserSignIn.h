@@ -15,14 +15,15 @@ public:
     using Inject = platform::di::Deps<data::ISignInService>;
     explicit UserSignIn(std::shared_ptr<data::ISignInService> signInService);
 
-    platform::Event<bool>& SignInChanged() override { return _signInChanged; }
+    platform::Event<bool>& SignInChanged() override { return *_signInChanged; }
     bool IsSignedIn() const override { return _signInService->IsSignedIn(); }
     void SignIn(const QString& username, const QString& password, SignInCompletion completion) override;
     void SignOut() override;
 
 private:
     std::shared_ptr<data::ISignInService> _signInService;
-    platform::Event<bool> _signInChanged;
+    // Shared with replies that may arrive after this facade is gone.
+    std::shared_ptr<platform::Event<bool>> _signInChanged = std::make_shared<platform::Event<bool>>();
 };
 
 }  // namespace rewinda::shell

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/App.h"
+#include "app/ServiceLocator.h"
+#include "data/cms/config/DeploymentSettings.h"
+#include "data/foundation/IoC.h"
+#include "platform/storage/StorageFolder.h"
+#include "platform/xaml/Frame.h"
+#include "shell/startup/AppOrientationStack.h"
+#include "shell/startup/Initialiser.h"
+#include "shell/startup/SuspensionManager.h"
+#include "support/EventLoop.h"
+#include "support/StubDeployment.h"
+#include "support/StubService.h"
+#include "views/welcome/WelcomeView.h"
+
+using namespace rewinda;
+
+namespace {
+
+// The application object against the real stub service, with its data in a folder of its own that
+// outlives one run, so that a test can start the application again on the same data.
+class AppStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(stub.Start(&error)) << error.toStdString();
+        ASSERT_TRUE(dataDir.isValid());
+        _previousDataDir = qgetenv("REWINDA_DATA_DIR");
+        qputenv("REWINDA_DATA_DIR", dataDir.path().toUtf8());
+        data::DeploymentSettings::Install(
+            std::make_shared<const data::DeploymentSettings>(data::DeploymentSettings::FromJson(
+                rewinda::testing::StubDeploymentJson(stub.BaseUrl()), QStringLiteral("stub"))));
+    }
+    void TearDown() override {
+        Stop();
+        qputenv("REWINDA_DATA_DIR", _previousDataDir);
+    }
+
+    app::App& Start() {
+        Stop();
+        app::App::Options options;
+        options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
+        app = std::make_unique<app::App>(options);
+        app->Launch();
+        return *app;
+    }
+    // Ends the run as the process would end: the process-wide state goes with it.
+    void Stop() {
+        app.reset();
+        app::ServiceLocator::Reset();
+        shell::Initialiser::Reset();
+        shell::SuspensionManager::Reset();
+        shell::AppOrientationStack::Reset();
+    }
+    platform::xaml::Frame* Root() const { return app->Window()->RootFrame(); }
+    bool Shows(const char* page) const {
+        return Root() != nullptr && Root()->CurrentSourcePageType() == QLatin1String(page);
+    }
+
+    rewinda::testing::StubService stub;
+    QTemporaryDir dataDir;
+    std::unique_ptr<app::App> app;
+
+private:
+    QByteArray _previousDataDir;
+};
+
+}  // namespace
+
+TEST_F(AppStartupTest, FirstLaunchWelcomesAndTheNextLaunchOpensTheMenu) {
+    Start();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("WelcomeView"); }))
+        << Root()->CurrentSourcePageType().toStdString();
+    EXPECT_TRUE(app->Window()->isVisible());
+    EXPECT_FALSE(stub.Requests(QStringLiteral("/currentTime.json")).isEmpty());
+
+    auto* welcome = qobject_cast<views::WelcomeView*>(Root()->Content());
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_FALSE(welcome->MessageLines().isEmpty());
+    welcome->continueToMenu();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("MenuView"); }));
+
+    Start();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("MenuView"); }))
+        << Root()->CurrentSourcePageType().toStdString();
+}
+
+TEST_F(AppStartupTest, AfterTerminationWhileSuspendedTheSessionComesBack) {
+    Start();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("WelcomeView"); }));
+    qobject_cast<views::WelcomeView*>(Root()->Content())->continueToMenu();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("MenuView"); }));
+    ASSERT_EQ(Root()->BackStackDepth(), 1);
+
+    bool suspended = false;
+    app->Lifecycle().Suspend([&] { suspended = true; });
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return suspended; }));
+    EXPECT_TRUE(QFile::exists(dataDir.filePath(QStringLiteral("LocalState/_sessionState.xml"))));
+
+    // The process ends while suspended; the next launch finds its history again.
+    Start();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
+        return Shows("MenuView") && Root()->BackStackDepth() == 1;
+    })) << Root()->CurrentSourcePageType().toStdString()
+        << " depth " << Root()->BackStackDepth();
+    EXPECT_EQ(Root()->BackStack().first().SourcePageType, QStringLiteral("WelcomeView"));
+}
