@@ -6,6 +6,11 @@ AdobeAnalyticsService::AdobeAnalyticsService(
     std::shared_ptr<platform::analytics::IAnalyticsComponent> component)
     : _component(std::move(component)) {}
 
+std::shared_ptr<IAdobeAnalyticsService> AdobeAnalyticsService::OrDefault(
+    std::shared_ptr<IAdobeAnalyticsService> service) {
+    return service ? std::move(service) : std::make_shared<AdobeAnalyticsService>();
+}
+
 template <typename Call>
 void AdobeAnalyticsService::TryCatch(Call&& call) noexcept {
     try {

@@ -17,6 +17,9 @@ public:
     explicit AdobeAnalyticsService(
         std::shared_ptr<platform::analytics::IAnalyticsComponent> component = nullptr);
 
+    // `service`, or one without a component when none is given.
+    static std::shared_ptr<IAdobeAnalyticsService> OrDefault(std::shared_ptr<IAdobeAnalyticsService> service);
+
     void TrackState(const QString& state, const platform::analytics::ContextDictionary& contextData) override;
     void TrackAction(const QString& action,
                      const platform::analytics::ContextDictionary& contextData) override;

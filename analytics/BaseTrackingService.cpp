@@ -1,5 +1,6 @@
 #include "analytics/BaseTrackingService.h"
 
+#include "analytics/AdobeAnalyticsService.h"
 #include "data/foundation/CompositeFormat.h"
 
 namespace rewinda::analytics {
@@ -16,8 +17,10 @@ std::shared_ptr<const platform::system::Clock> ClockOrDevice(
 BaseTrackingService::BaseTrackingService(std::shared_ptr<shell::IDeviceInfo> deviceInfo_,
                                          std::shared_ptr<shell::IAnalyticsDeviceIdService> deviceIdService_,
                                          std::shared_ptr<data::ISignInService> signInService_,
+                                         std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService_,
                                          TrackingEnvironment environment)
-    : deviceInfo(std::move(deviceInfo_)),
+    : adobeAnalyticsService(AdobeAnalyticsService::OrDefault(std::move(adobeAnalyticsService_))),
+      deviceInfo(std::move(deviceInfo_)),
       deviceIdService(std::move(deviceIdService_)),
       signInService(std::move(signInService_)),
       _messenger(environment.messenger ? std::move(environment.messenger)

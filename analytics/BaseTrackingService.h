@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analytics/ContextData.h"
+#include "analytics/IAdobeAnalyticsService.h"
 #include "analytics/MessageCache.h"
 #include "data/foundation/Exception.h"
 // ISignInService.h uses ErrorCallback without including it.
@@ -25,8 +26,9 @@ struct TrackingEnvironment {
     std::shared_ptr<const platform::system::Clock> clock;  // the device clock when empty
 };
 
-// What every tracking service shares: the platform value, the guarded subscription of its handlers
-// with its own duplicate filter, and the global context data of every report. A service stops
+// What every tracking service shares: the platform value, the analytics wrapper its reports go to,
+// the guarded subscription of its handlers with its own duplicate filter, and the global context data
+// of every report. A service stops
 // listening when it is destroyed.
 class BaseTrackingService {
 public:
@@ -44,7 +46,9 @@ public:
 protected:
     BaseTrackingService(std::shared_ptr<shell::IDeviceInfo> deviceInfo,
                         std::shared_ptr<shell::IAnalyticsDeviceIdService> deviceIdService,
-                        std::shared_ptr<data::ISignInService> signInService, TrackingEnvironment environment);
+                        std::shared_ptr<data::ISignInService> signInService,
+                        std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService,
+                        TrackingEnvironment environment);
 
     // Subscribes `handler` to messages of exactly T, with this service as the recipient.
     template <typename T>
@@ -91,6 +95,10 @@ protected:
         }
         return *service;
     }
+
+    // The wrapper never throws, so handlers that only forward to it need no guard; without one given,
+    // a wrapper without a component stands in and nothing is reported.
+    const std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
 
 private:
     QString _platform;

@@ -1,6 +1,5 @@
 #include "analytics/ErrorTrackingService.h"
 
-#include "analytics/AdobeAnalyticsService.h"
 #include "analytics/DataRulesHelper.h"
 
 namespace rewinda::analytics {
@@ -14,13 +13,11 @@ ErrorTrackingService::ErrorTrackingService(
     std::shared_ptr<shell::IDeviceInfo> deviceInfo,
     std::shared_ptr<shell::IAnalyticsDeviceIdService> deviceIdService,
     std::shared_ptr<data::ISignInService> signInService,
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService_,
+    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService,
     std::shared_ptr<shell::IWebExceptionDataExtractor> webExceptionDataExtractor_,
     TrackingEnvironment environment)
     : BaseTrackingService(std::move(deviceInfo), std::move(deviceIdService), std::move(signInService),
-                          std::move(environment)),
-      adobeAnalyticsService(adobeAnalyticsService_ ? std::move(adobeAnalyticsService_)
-                                                   : std::make_shared<AdobeAnalyticsService>()),
+                          std::move(adobeAnalyticsService), std::move(environment)),
       webExceptionDataExtractor(std::move(webExceptionDataExtractor_)) {
     RegisterMessages();
 }

@@ -21,8 +21,6 @@ public:
 private:
     void RegisterMessages();
     void NavigateToErrorMessageHandler(const data::NavigateToErrorMessage& message);
-
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
     std::shared_ptr<shell::IWebExceptionDataExtractor> webExceptionDataExtractor;
 };
 

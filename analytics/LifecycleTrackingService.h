@@ -17,8 +17,6 @@ public:
 
 private:
     void RegisterMessages();
-
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
 };
 
 }  // namespace rewinda::analytics

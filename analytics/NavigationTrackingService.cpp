@@ -1,6 +1,5 @@
 #include "analytics/NavigationTrackingService.h"
 
-#include "analytics/AdobeAnalyticsService.h"
 #include "analytics/DataRulesHelper.h"
 #include "analytics/InternalCampaignHelper.h"
 
@@ -16,13 +15,11 @@ NavigationTrackingService::NavigationTrackingService(
     std::shared_ptr<shell::IDeviceInfo> deviceInfo,
     std::shared_ptr<shell::IAnalyticsDeviceIdService> deviceIdService,
     std::shared_ptr<data::ISignInService> signInService,
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService_,
+    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService,
     std::shared_ptr<InternalCampaignService> internalCampaignService_,
     std::shared_ptr<data::IDateTimeService> dateTimeService_, TrackingEnvironment environment)
     : BaseTrackingService(std::move(deviceInfo), std::move(deviceIdService), std::move(signInService),
-                          std::move(environment)),
-      adobeAnalyticsService(adobeAnalyticsService_ ? std::move(adobeAnalyticsService_)
-                                                   : std::make_shared<AdobeAnalyticsService>()),
+                          std::move(adobeAnalyticsService), std::move(environment)),
       internalCampaignService(std::move(internalCampaignService_)),
       dateTimeService(std::move(dateTimeService_)) {
     RegisterMessages();

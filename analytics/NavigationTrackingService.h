@@ -41,8 +41,6 @@ private:
     void CollectionsHubPageLandingMessageHandler(const shell::CollectionsHubPageLandingMessage& message);
     void HelpViewLandingMessageHandler(const shell::HelpViewLandingMessage& message);
     void ParentalControlActivatedMessageHandler(const shell::ParentalControlActivatedMessage& message);
-
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
     std::shared_ptr<InternalCampaignService> internalCampaignService;
     std::shared_ptr<data::IDateTimeService> dateTimeService;
     // Nothing in the application sets this; the home landing's first-launch campaign waits on it.

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "analytics/AdobeAnalyticsService.h"
 #include "analytics/DataRulesHelper.h"
 #include "analytics/InternalCampaignHelper.h"
 #include "data/cms/AssetInformation.h"
@@ -102,15 +101,13 @@ PlayerTrackingService::PlayerTrackingService(
     std::shared_ptr<shell::IDeviceInfo> deviceInfo,
     std::shared_ptr<shell::IAnalyticsDeviceIdService> deviceIdService,
     std::shared_ptr<shell::IInternetConnectionService> internetConnectionService_,
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService_,
+    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService,
     std::shared_ptr<InternalCampaignService> internalCampaignService_,
     std::shared_ptr<data::ISignInService> signInService,
     std::shared_ptr<data::IDateTimeService> dateTimeService_, TrackingEnvironment environment)
     : BaseTrackingService(std::move(deviceInfo), std::move(deviceIdService), std::move(signInService),
-                          std::move(environment)),
+                          std::move(adobeAnalyticsService), std::move(environment)),
       internetConnectionService(std::move(internetConnectionService_)),
-      adobeAnalyticsService(adobeAnalyticsService_ ? std::move(adobeAnalyticsService_)
-                                                   : std::make_shared<AdobeAnalyticsService>()),
       internalCampaignService(std::move(internalCampaignService_)),
       dateTimeService(std::move(dateTimeService_)) {
     RegisterMessages();

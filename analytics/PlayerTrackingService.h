@@ -70,7 +70,6 @@ private:
     void PlayerAdvertErrorMessageHandler(const playback::PlayerAdvertErrorMessage& message);
 
     std::shared_ptr<shell::IInternetConnectionService> internetConnectionService;
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
     std::shared_ptr<InternalCampaignService> internalCampaignService;
     std::shared_ptr<data::IDateTimeService> dateTimeService;
     QString videoSessionId = QStringLiteral("");

@@ -1,6 +1,5 @@
 #include "analytics/SearchTrackingService.h"
 
-#include "analytics/AdobeAnalyticsService.h"
 #include "analytics/DataRulesHelper.h"
 
 namespace rewinda::analytics {
@@ -13,11 +12,9 @@ SearchTrackingService::SearchTrackingService(
     std::shared_ptr<shell::IDeviceInfo> deviceInfo,
     std::shared_ptr<shell::IAnalyticsDeviceIdService> deviceIdService,
     std::shared_ptr<data::ISignInService> signInService,
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService_, TrackingEnvironment environment)
+    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService, TrackingEnvironment environment)
     : BaseTrackingService(std::move(deviceInfo), std::move(deviceIdService), std::move(signInService),
-                          std::move(environment)),
-      adobeAnalyticsService(adobeAnalyticsService_ ? std::move(adobeAnalyticsService_)
-                                                   : std::make_shared<AdobeAnalyticsService>()) {
+                          std::move(adobeAnalyticsService), std::move(environment)) {
     RegisterMessages();
 }
 

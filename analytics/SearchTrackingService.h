@@ -22,8 +22,6 @@ private:
     void RegisterMessages();
     void SuccessfullSearchMessageHandler(const shell::SuccessfullSearchMessage& message);
     void UnsuccessfullSearchMessageHandler(const shell::UnsuccessfullSearchMessage& message);
-
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
 };
 
 }  // namespace rewinda::analytics

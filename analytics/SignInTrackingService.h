@@ -25,8 +25,6 @@ private:
     void SignInPromptMyListMessageHandler(const shell::SignInPromptMyListMessage& message);
     void SignedInMessageHandler(const shell::SignedInMessage& message);
     void SignedOutMessageHandler(const shell::SignedOutMessage& message);
-
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
 };
 
 }  // namespace rewinda::analytics

@@ -18,8 +18,7 @@ TrackingService::TrackingService(
     : deviceInfo(std::move(deviceInfo_)),
       deviceIdService(std::move(deviceIdService_)),
       internetConnectionService(std::move(internetConnectionService_)),
-      adobeAnalyticsService(adobeAnalyticsService_ ? std::move(adobeAnalyticsService_)
-                                                   : std::make_shared<AdobeAnalyticsService>()),
+      adobeAnalyticsService(AdobeAnalyticsService::OrDefault(std::move(adobeAnalyticsService_))),
       webExceptionDataExtractor(std::move(webExceptionDataExtractor_)),
       dateTimeService(std::move(dateTimeService_)),
       signInService(std::move(signInService_)),

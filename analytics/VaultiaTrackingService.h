@@ -31,8 +31,6 @@ private:
     void VaultiaEditFavouritesMessageHandler(const shell::VaultiaEditFavouritesMessage& message);
     void VaultiaEditHistoryMessageHandler(const shell::VaultiaEditHistoryMessage& message);
     void VaultiaAddedFavouriteItemMessageHandler(const shell::VaultiaAddedFavouriteItemMessage& message);
-
-    std::shared_ptr<IAdobeAnalyticsService> adobeAnalyticsService;
 };
 
 }  // namespace rewinda::analytics

@@ -114,7 +114,7 @@ public:
     GlobalDataProbe(std::shared_ptr<shell::IDeviceInfo> info,
                     std::shared_ptr<shell::IAnalyticsDeviceIdService> id,
                     std::shared_ptr<data::ISignInService> signIn)
-        : BaseTrackingService(std::move(info), std::move(id), std::move(signIn),
+        : BaseTrackingService(std::move(info), std::move(id), std::move(signIn), nullptr,
                               {std::make_shared<platform::mvvm::Messenger>(), nullptr}) {}
 };
 
