@@ -13,6 +13,7 @@
 #include "data/foundation/LogCategories.h"
 #include "data/foundation/net/NavigateToErrorMessage.h"
 #include "platform/mvvm/Messenger.h"
+#include "platform/net/HttpTransport.h"
 
 namespace rewinda::data::request_support {
 
@@ -158,6 +159,40 @@ void NavigateToContentNotFound(platform::mvvm::Messenger& messenger, const QUrl&
 void LogCallbackFailure(const QUrl& url, const Error& ex) {
     qCWarning(lcNet) << "result handler for" << url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
                      << "failed:" << (ex ? ex->ToString() : QStringLiteral("unknown error"));
+}
+
+void ReportFailure(platform::mvvm::Messenger& messenger, bool navigate, bool contentNotFound, const QUrl& url,
+                   const Error& error, const ErrorCallback& onErrorContinueAt) {
+    if (navigate) {
+        if (contentNotFound) {
+            NavigateToContentNotFound(messenger, url, error);
+        } else {
+            NavigateToServerError(messenger, url, error);
+        }
+    }
+    if (onErrorContinueAt) {
+        Guarded(url, [&] { onErrorContinueAt(error); });
+    }
+}
+
+void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::HttpRequest request,
+                ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException,
+                std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> onReply) {
+    if (auto failure = platform::net::ValidateRequest(request)) {
+        ThrowCannotCreate(*failure);
+    }
+    const QUrl requestUrl = request.url;
+    channel->transport->Send(
+        std::move(request), [channel, requestUrl, navigateToErrorPageOnWebException,
+                             onErrorContinueAt = std::move(onErrorContinueAt),
+                             onReply = std::move(onReply)](platform::net::HttpResult result) {
+            if (result.failure) {
+                ReportFailure(*channel->messenger, navigateToErrorPageOnWebException, false, requestUrl,
+                              ToError(*result.failure), onErrorContinueAt);
+                return;
+            }
+            onReply(result.response, onErrorContinueAt);
+        });
 }
 
 void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value) {

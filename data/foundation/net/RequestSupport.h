@@ -6,9 +6,12 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 #include "data/foundation/Exception.h"
+#include "data/foundation/net/NetworkCallbacks.h"
+#include "data/foundation/net/RequestChannel.h"
 #include "platform/net/HttpTypes.h"
 
 namespace rewinda::platform::mvvm {
@@ -45,6 +48,27 @@ void NavigateToContentNotFound(platform::mvvm::Messenger& messenger, const QUrl&
 
 // Logs a result callback that threw; the request ends there.
 void LogCallbackFailure(const QUrl& url, const Error& ex);
+
+// Runs a caller's callback; what it throws is logged, never passed on into the event loop.
+template <typename F>
+void Guarded(const QUrl& url, F&& callback) {
+    try {
+        callback();
+    } catch (...) {
+        LogCallbackFailure(url, Exception::FromCurrentException());
+    }
+}
+
+// The final report of a failed request: the error page when `navigate` (content not found or server
+// error), then `onErrorContinueAt`.
+void ReportFailure(platform::mvvm::Messenger& messenger, bool navigate, bool contentNotFound, const QUrl& url,
+                   const Error& error, const ErrorCallback& onErrorContinueAt);
+
+// Sends a request that changes something (POST, PUT, DELETE); throws when it cannot be created. A
+// failure is reported as a server error; `onReply` runs with the response otherwise.
+void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::HttpRequest request,
+                ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException,
+                std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> onReply);
 
 // Headers set from optional values: absent (null) values add nothing.
 void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value);

@@ -2,7 +2,6 @@
 
 #include "data/foundation/net/IVelmoraNetworkRequestMaker.h"
 #include "data/foundation/net/RequestSupport.h"
-#include "platform/mvvm/Messenger.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/system/Dispatcher.h"
 
@@ -14,35 +13,9 @@ using platform::net::HttpRequest;
 using platform::net::HttpResponse;
 using platform::net::HttpResult;
 
-struct VelmoraJsonRequestMaker::Shared {
-    std::shared_ptr<platform::net::HttpTransport> transport;
-    std::shared_ptr<platform::system::Dispatcher> dispatcher;
-    std::shared_ptr<platform::mvvm::Messenger> messenger;
-};
-
 namespace {
 
-using SharedPtr = std::shared_ptr<VelmoraJsonRequestMaker::Shared>;
-
-template <typename F>
-void Guarded(const QUrl& url, F&& callback) {
-    try {
-        callback();
-    } catch (...) {
-        LogCallbackFailure(url, Exception::FromCurrentException());
-    }
-}
-
-// The final report of a failed request.
-void HandleFailure(const SharedPtr& shared, const Error& ex, const ErrorCallback& onErrorContinueAt,
-                   bool navigateToErrorPageOnWebException, const QUrl& requestUri = {}) {
-    if (navigateToErrorPageOnWebException) {
-        NavigateToServerError(*shared->messenger, requestUri, ex);
-    }
-    if (onErrorContinueAt) {
-        Guarded(requestUri, [&] { onErrorContinueAt(ex); });
-    }
-}
+using SharedPtr = std::shared_ptr<RequestChannel>;
 
 // An attempt's failure: reported only when the policy has no attempt left.
 void HandleFailure(const SharedPtr& shared, const NotifyFailure& notifyFailure, const Error& ex,
@@ -51,7 +24,8 @@ void HandleFailure(const SharedPtr& shared, const NotifyFailure& notifyFailure, 
     if (notifyFailure()) {
         return;
     }
-    HandleFailure(shared, ex, onErrorContinueAt, navigateToErrorPageOnWebException, requestUri);
+    ReportFailure(*shared->messenger, navigateToErrorPageOnWebException, false, requestUri, ex,
+                  onErrorContinueAt);
 }
 
 HttpRequest CreateRequest(HttpMethod method, const QUrl& url, const QString& authHeader) {
@@ -62,28 +36,14 @@ HttpRequest CreateRequest(HttpMethod method, const QUrl& url, const QString& aut
     return request;
 }
 
-void SendUpdate(const SharedPtr& shared, HttpMethod method, const QUrl& url, std::optional<QByteArray> body,
-                const QString& authHeader, ErrorCallback onErrorContinueAt,
-                bool navigateToErrorPageOnWebException,
-                std::function<void(const HttpResponse&, const ErrorCallback&)> onReply) {
+// A form-encoded request that changes something, to the escaped URL.
+HttpRequest CreateUpdate(HttpMethod method, const QUrl& url, std::optional<QByteArray> body,
+                         const QString& authHeader) {
     HttpRequest request = CreateRequest(method, EscapedRequestUrl(url), authHeader);
     request.headers.append(
         {QStringLiteral("Content-Type"), IVelmoraNetworkRequestMaker::FormContentType.toString()});
     request.body = std::move(body);
-    if (auto failure = platform::net::ValidateRequest(request)) {
-        ThrowCannotCreate(*failure);
-    }
-    const QUrl requestUrl = request.url;
-    shared->transport->Send(std::move(request), [shared, requestUrl, navigateToErrorPageOnWebException,
-                                                 onErrorContinueAt = std::move(onErrorContinueAt),
-                                                 onReply = std::move(onReply)](HttpResult result) {
-        if (result.failure) {
-            HandleFailure(shared, ToError(*result.failure), onErrorContinueAt,
-                          navigateToErrorPageOnWebException, requestUrl);
-            return;
-        }
-        onReply(result.response, onErrorContinueAt);
-    });
+    return request;
 }
 
 }  // namespace
@@ -92,11 +52,9 @@ VelmoraJsonRequestMaker::VelmoraJsonRequestMaker(std::shared_ptr<INetworkRetryPo
                                                  std::shared_ptr<platform::net::HttpTransport> transport,
                                                  std::shared_ptr<platform::system::Dispatcher> dispatcher,
                                                  std::shared_ptr<platform::mvvm::Messenger> messenger)
-    : _retryPolicy(std::move(retryPolicy)), _shared(std::make_shared<Shared>()) {
-    _shared->transport = std::move(transport);
-    _shared->dispatcher = std::move(dispatcher);
-    _shared->messenger = messenger ? std::move(messenger) : platform::mvvm::Messenger::Default();
-}
+    : _retryPolicy(std::move(retryPolicy)),
+      _shared(std::make_shared<RequestChannel>(std::move(transport), std::move(dispatcher),
+                                               std::move(messenger))) {}
 
 void VelmoraJsonRequestMaker::FetchJsonUrl(const QUrl& url,
                                            JsonResultCallback actionToInvokeWhenResultIsAvailable,
@@ -142,8 +100,8 @@ void VelmoraJsonRequestMaker::PostDataToUrl(QString data, const QUrl& url,
                                             bool navigateToErrorPageOnWebException, QString authHeader) {
     const SharedPtr shared = _shared;
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(shared, HttpMethod::Post, url, data.toUtf8(), authHeader, std::move(onErrorContinueAt),
-               navigateToErrorPageOnWebException,
+    SendUpdate(shared, CreateUpdate(HttpMethod::Post, url, data.toUtf8(), authHeader),
+               std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
                [shared, requestUrl, navigateToErrorPageOnWebException,
                 action = std::move(actionToInvokeWhenResultIsAvailable)](const HttpResponse& response,
                                                                          const ErrorCallback& onError) {
@@ -151,8 +109,8 @@ void VelmoraJsonRequestMaker::PostDataToUrl(QString data, const QUrl& url,
                    try {
                        json = ParseJsonObject(response.body);
                    } catch (...) {
-                       HandleFailure(shared, Exception::FromCurrentException(), onError,
-                                     navigateToErrorPageOnWebException, requestUrl);
+                       ReportFailure(*shared->messenger, navigateToErrorPageOnWebException, false, requestUrl,
+                                     Exception::FromCurrentException(), onError);
                        return;
                    }
                    Guarded(requestUrl, [&] { action(json); });
@@ -164,8 +122,8 @@ void VelmoraJsonRequestMaker::PutDataToUrl(QString data, const QUrl& url,
                                            ErrorCallback onErrorContinueAt,
                                            bool navigateToErrorPageOnWebException, QString authHeader) {
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(_shared, HttpMethod::Put, url, data.toUtf8(), authHeader, std::move(onErrorContinueAt),
-               navigateToErrorPageOnWebException,
+    SendUpdate(_shared, CreateUpdate(HttpMethod::Put, url, data.toUtf8(), authHeader),
+               std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
                [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
                    const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
 }
@@ -175,8 +133,8 @@ void VelmoraJsonRequestMaker::DeleteFromUrl(const QUrl& url,
                                             ErrorCallback onErrorContinueAt,
                                             bool navigateToErrorPageOnWebException, QString authHeader) {
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(_shared, HttpMethod::Delete, url, std::nullopt, authHeader, std::move(onErrorContinueAt),
-               navigateToErrorPageOnWebException,
+    SendUpdate(_shared, CreateUpdate(HttpMethod::Delete, url, std::nullopt, authHeader),
+               std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
                [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
                    const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
 }

@@ -4,16 +4,7 @@
 
 #include "data/foundation/net/INetworkRetryPolicy.h"
 #include "data/foundation/net/IVelmoraJsonRequestMaker.h"
-
-namespace rewinda::platform::net {
-class HttpTransport;
-}
-namespace rewinda::platform::mvvm {
-class Messenger;
-}
-namespace rewinda::platform::system {
-class Dispatcher;
-}
+#include "data/foundation/net/RequestChannel.h"
 
 namespace rewinda::data {
 
@@ -41,12 +32,9 @@ public:
                        ErrorCallback onErrorContinueAt = {}, bool navigateToErrorPageOnWebException = true,
                        QString authHeader = {}) override;
 
-    // State that requests still in flight keep alive.
-    struct Shared;
-
 private:
     std::shared_ptr<INetworkRetryPolicy> _retryPolicy;
-    std::shared_ptr<Shared> _shared;
+    std::shared_ptr<RequestChannel> _shared;
 };
 
 }  // namespace rewinda::data

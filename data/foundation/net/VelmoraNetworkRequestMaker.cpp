@@ -2,7 +2,6 @@
 
 #include "data/foundation/net/RequestSupport.h"
 #include "data/foundation/net/WebRequestTracker.h"
-#include "platform/mvvm/Messenger.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/system/Dispatcher.h"
 
@@ -15,40 +14,15 @@ using platform::net::HttpRequest;
 using platform::net::HttpResponse;
 using platform::net::HttpResult;
 
-struct VelmoraNetworkRequestMaker::Shared {
-    std::shared_ptr<platform::net::HttpTransport> transport;
-    std::shared_ptr<platform::system::Dispatcher> dispatcher;
-    std::shared_ptr<platform::mvvm::Messenger> messenger;
+struct VelmoraNetworkRequestMaker::Shared : RequestChannel {
+    using RequestChannel::RequestChannel;
+
     QString userAgent;
 };
 
 namespace {
 
 using SharedPtr = std::shared_ptr<VelmoraNetworkRequestMaker::Shared>;
-
-// Runs a caller's callback; what it throws is logged, never passed on into the event loop.
-template <typename F>
-void Guarded(const QUrl& url, F&& callback) {
-    try {
-        callback();
-    } catch (...) {
-        LogCallbackFailure(url, Exception::FromCurrentException());
-    }
-}
-
-void ReportFailure(const SharedPtr& shared, bool navigate, bool contentNotFound, const QUrl& url,
-                   const Error& error, const ErrorCallback& onErrorContinueAt) {
-    if (navigate) {
-        if (contentNotFound) {
-            NavigateToContentNotFound(*shared->messenger, url, error);
-        } else {
-            NavigateToServerError(*shared->messenger, url, error);
-        }
-    }
-    if (onErrorContinueAt) {
-        Guarded(url, [&] { onErrorContinueAt(error); });
-    }
-}
 
 HttpRequest CreateWebRequest(const SharedPtr& shared, HttpMethod method, const QUrl& url) {
     HttpRequest request;
@@ -67,8 +41,8 @@ void OnGotResult(const SharedPtr& shared, HttpResult result,
     if (result.failure) {
         const Error error = ToError(*result.failure);
         if (result.failure->kind == HttpFailureKind::CannotCreate) {
-            ReportFailure(shared, navigate, false, tracker->Url, CannotCreateError(*result.failure),
-                          tracker->OnErrorContinueAt);
+            ReportFailure(*shared->messenger, navigate, false, tracker->Url,
+                          CannotCreateError(*result.failure), tracker->OnErrorContinueAt);
             return;
         }
         if (tracker->Retry()) {
@@ -78,14 +52,15 @@ void OnGotResult(const SharedPtr& shared, HttpResult result,
         }
         const bool notFound =
             result.failure->kind == HttpFailureKind::HttpStatus && result.failure->status == 404;
-        ReportFailure(shared, navigate, notFound, tracker->Url, error, tracker->OnErrorContinueAt);
+        ReportFailure(*shared->messenger, navigate, notFound, tracker->Url, error,
+                      tracker->OnErrorContinueAt);
         return;
     }
     QDomDocument document;
     try {
         document = ParseXml(result.response.body);
     } catch (...) {
-        ReportFailure(shared, navigate, false, tracker->Url, Exception::FromCurrentException(),
+        ReportFailure(*shared->messenger, navigate, false, tracker->Url, Exception::FromCurrentException(),
                       tracker->OnErrorContinueAt);
         return;
     }
@@ -107,8 +82,8 @@ void FetchXmlUrlInternal(const SharedPtr& shared, const std::shared_ptr<WebReque
     if (auto failure = platform::net::ValidateRequest(request)) {
         const Error error = CannotCreateError(*failure);
         shared->dispatcher->Post([shared, tracker, error] {
-            ReportFailure(shared, tracker->NavigateToErrorPageOnWebException, true, tracker->Url, error,
-                          tracker->OnErrorContinueAt);
+            ReportFailure(*shared->messenger, tracker->NavigateToErrorPageOnWebException, true, tracker->Url,
+                          error, tracker->OnErrorContinueAt);
         });
         return;
     }
@@ -123,29 +98,14 @@ void FetchXmlUrlInternal(const SharedPtr& shared, const std::shared_ptr<WebReque
     SendRequest(shared, std::move(request), tracker);
 }
 
-// Sends a request that changes something (POST, PUT, DELETE) to the escaped URL; throws when it cannot
-// be created. `onReply` runs with the response.
-void SendUpdate(const SharedPtr& shared, HttpMethod method, const QUrl& url, QString contentType,
-                std::optional<QByteArray> body, const QString& authHeader, ErrorCallback onErrorContinueAt,
-                bool navigateToErrorPageOnWebException, std::function<void(const HttpResponse&)> onReply) {
+// A request that changes something, to the escaped URL.
+HttpRequest CreateUpdate(const SharedPtr& shared, HttpMethod method, const QUrl& url, QString contentType,
+                         std::optional<QByteArray> body, const QString& authHeader) {
     HttpRequest request = CreateWebRequest(shared, method, EscapedRequestUrl(url));
     AddNonEmpty(request.headers, QStringLiteral("Authorization"), authHeader);
-    request.headers.append({QStringLiteral("Content-Type"), contentType});
+    request.headers.append({QStringLiteral("Content-Type"), std::move(contentType)});
     request.body = std::move(body);
-    if (auto failure = platform::net::ValidateRequest(request)) {
-        ThrowCannotCreate(*failure);
-    }
-    const QUrl requestUrl = request.url;
-    shared->transport->Send(std::move(request), [shared, requestUrl, navigateToErrorPageOnWebException,
-                                                 onErrorContinueAt = std::move(onErrorContinueAt),
-                                                 onReply = std::move(onReply)](HttpResult result) {
-        if (result.failure) {
-            ReportFailure(shared, navigateToErrorPageOnWebException, false, requestUrl,
-                          ToError(*result.failure), onErrorContinueAt);
-            return;
-        }
-        onReply(result.response);
-    });
+    return request;
 }
 
 }  // namespace
@@ -154,11 +114,7 @@ VelmoraNetworkRequestMaker::VelmoraNetworkRequestMaker(
     std::shared_ptr<platform::net::HttpTransport> transport,
     std::shared_ptr<platform::system::Dispatcher> dispatcher,
     std::shared_ptr<platform::mvvm::Messenger> messenger)
-    : _shared(std::make_shared<Shared>()) {
-    _shared->transport = std::move(transport);
-    _shared->dispatcher = std::move(dispatcher);
-    _shared->messenger = messenger ? std::move(messenger) : platform::mvvm::Messenger::Default();
-}
+    : _shared(std::make_shared<Shared>(std::move(transport), std::move(dispatcher), std::move(messenger))) {}
 
 QString VelmoraNetworkRequestMaker::UserAgent() const {
     return _shared->userAgent;
@@ -190,8 +146,8 @@ void VelmoraNetworkRequestMaker::FetchStringUrl(const QUrl& url,
                              [shared = _shared, url, navigateToErrorPageOnWebException,
                               action = std::move(actionToInvokeWhenResultIsAvailable)](HttpResult result) {
                                  if (result.failure) {
-                                     ReportFailure(shared, navigateToErrorPageOnWebException, false, url,
-                                                   ToError(*result.failure), {});
+                                     ReportFailure(*shared->messenger, navigateToErrorPageOnWebException,
+                                                   false, url, ToError(*result.failure), {});
                                      return;
                                  }
                                  const QString text = DecodeText(result.response.body);
@@ -206,15 +162,17 @@ void VelmoraNetworkRequestMaker::PostDataToUrl(QString data, const QUrl& url,
                                                QString contentType) {
     const SharedPtr shared = _shared;
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(_shared, HttpMethod::Post, url, std::move(contentType), data.toUtf8(), authHeader,
-               onErrorContinueAt, navigateToErrorPageOnWebException,
-               [shared, requestUrl, navigateToErrorPageOnWebException, onErrorContinueAt,
-                action = std::move(actionToInvokeWhenResultIsAvailable)](const HttpResponse& response) {
+    SendUpdate(shared,
+               CreateUpdate(shared, HttpMethod::Post, url, std::move(contentType), data.toUtf8(), authHeader),
+               std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
+               [shared, requestUrl, navigateToErrorPageOnWebException,
+                action = std::move(actionToInvokeWhenResultIsAvailable)](
+                   const HttpResponse& response, const ErrorCallback& onErrorContinueAt) {
                    QDomDocument document;
                    try {
                        document = ParseXml(response.body);
                    } catch (...) {
-                       ReportFailure(shared, navigateToErrorPageOnWebException, false, requestUrl,
+                       ReportFailure(*shared->messenger, navigateToErrorPageOnWebException, false, requestUrl,
                                      Exception::FromCurrentException(), onErrorContinueAt);
                        return;
                    }
@@ -227,11 +185,12 @@ void VelmoraNetworkRequestMaker::PutDataToUrl(const QUrl& url,
                                               ErrorCallback onErrorContinueAt,
                                               bool navigateToErrorPageOnWebException, QString authHeader) {
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(_shared, HttpMethod::Put, url, FormContentType.toString(), QByteArrayLiteral("0"), authHeader,
+    SendUpdate(_shared,
+               CreateUpdate(_shared, HttpMethod::Put, url, FormContentType.toString(), QByteArrayLiteral("0"),
+                            authHeader),
                std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](const HttpResponse&) {
-                   Guarded(requestUrl, [&] { action(); });
-               });
+               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
+                   const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
 }
 
 void VelmoraNetworkRequestMaker::DeleteFromUrl(const QUrl& url,
@@ -239,11 +198,12 @@ void VelmoraNetworkRequestMaker::DeleteFromUrl(const QUrl& url,
                                                ErrorCallback onErrorContinueAt,
                                                bool navigateToErrorPageOnWebException, QString authHeader) {
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(_shared, HttpMethod::Delete, url, FormContentType.toString(), std::nullopt, authHeader,
-               std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](const HttpResponse&) {
-                   Guarded(requestUrl, [&] { action(); });
-               });
+    SendUpdate(
+        _shared,
+        CreateUpdate(_shared, HttpMethod::Delete, url, FormContentType.toString(), std::nullopt, authHeader),
+        std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
+        [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
+            const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
 }
 
 void VelmoraNetworkRequestMaker::PingUrlFireAndForget(const QUrl& url) {

@@ -3,16 +3,7 @@
 #include <memory>
 
 #include "data/foundation/net/IVelmoraNetworkRequestMaker.h"
-
-namespace rewinda::platform::net {
-class HttpTransport;
-}
-namespace rewinda::platform::mvvm {
-class Messenger;
-}
-namespace rewinda::platform::system {
-class Dispatcher;
-}
+#include "data/foundation/net/RequestChannel.h"
 
 namespace rewinda::data {
 
