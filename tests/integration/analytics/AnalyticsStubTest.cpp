@@ -14,7 +14,7 @@
 #include "shell/messages/PageLandingMessages.h"
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
-#include "support/StubService.h"
+#include "support/StubSuiteFixture.h"
 
 namespace rewinda::testing {
 namespace {
@@ -23,19 +23,14 @@ using namespace Qt::StringLiterals;
 
 // From a message on the messenger to the hit the stub's collector stored, through the real tracking
 // services, analytics client and HTTP client.
-class AnalyticsStubTest : public ::testing::Test {
+class AnalyticsStubTest : public StubSuiteFixture {
 protected:
-    static void SetUpTestSuite() {
-        _stub = std::make_unique<StubService>();
-        QString error;
-        ASSERT_TRUE(_stub->Start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite() { _stub.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(_stub && _stub->IsRunning());
-        ASSERT_TRUE(_stub->Reset());
-        const auto deployment = StubDeploymentJson(_stub->BaseUrl());
+        StubSuiteFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const auto deployment = StubDeploymentJson(Stub().BaseUrl());
         collector = QUrl(deployment.value(u"analytics").toObject().value(u"collectorUrl").toString());
         ASSERT_TRUE(collector.isValid() && !collector.isEmpty());
         component = std::make_shared<platform::analytics::AnalyticsClient>(
@@ -56,11 +51,10 @@ protected:
     }
     QJsonArray StoredHits() {
         platform::net::HttpRequest request;
-        request.url = _stub->Url(u"/_stub/analytics"_s);
+        request.url = Stub().Url(u"/_stub/analytics"_s);
         return QJsonDocument::fromJson(Call(request).response.body).object().value(u"hits").toArray();
     }
 
-    static inline std::unique_ptr<StubService> _stub;
     std::shared_ptr<platform::system::Dispatcher> dispatcher =
         std::make_shared<platform::system::QtDispatcher>();
     std::shared_ptr<platform::net::HttpClient> http = std::make_shared<platform::net::HttpClient>(dispatcher);
@@ -93,20 +87,20 @@ TEST_F(AnalyticsStubTest, MessagesBecomeStoredHitsInOrder) {
     EXPECT_EQ(keys.first(), u"tavio.platform"_s);
     EXPECT_EQ(keys.mid(keys.size() - 2), (QStringList{u"tavio.internal_campaign"_s, u"tavio.segments"_s}));
 
-    ASSERT_TRUE(_stub->Reset());
+    ASSERT_TRUE(Stub().Reset());
     EXPECT_TRUE(StoredHits().isEmpty());
 }
 
 TEST_F(AnalyticsStubTest, HitsWaitWhileTheCollectorFailsAndArriveAfterwards) {
     ASSERT_TRUE(
-        _stub->AddFault(QJsonObject{{u"path"_s, collector.path()}, {u"status"_s, 503}, {u"count"_s, 1}}));
+        Stub().AddFault(QJsonObject{{u"path"_s, collector.path()}, {u"status"_s, 503}, {u"count"_s, 1}}));
     messenger->Send(shell::HelpViewLandingMessage{});
     // the first attempt is refused; the retry a second later gets through
     ASSERT_TRUE(PumpUntil([&] { return component->PendingHits() == 0; }));
     const auto hits = StoredHits();
     ASSERT_EQ(hits.size(), 1);
     EXPECT_EQ(hits[0].toObject().value(u"name").toString(), u"help_info"_s);
-    EXPECT_EQ(_stub->Requests(collector.path()).size(), 2);
+    EXPECT_EQ(Stub().Requests(collector.path()).size(), 2);
 }
 
 TEST_F(AnalyticsStubTest, TheCollectorRefusesWhatIsNotAHit) {

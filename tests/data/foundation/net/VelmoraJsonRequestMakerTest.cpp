@@ -11,7 +11,7 @@
 #include "platform/mvvm/Messenger.h"
 #include "support/EventLoop.h"
 #include "support/FakeHttpTransport.h"
-#include "support/MessengerRecorder.h"
+#include "support/RequestFailureLog.h"
 
 namespace rewinda::data {
 namespace {
@@ -19,36 +19,20 @@ namespace {
 using platform::net::FindHeader;
 using platform::net::HttpFailureKind;
 using platform::net::HttpMethod;
+using testing::FailureCallbackRan;
 using testing::FakeHttpTransport;
 using testing::FakeReply;
 using testing::PumpUntil;
 
-struct FailureCallbackRan {};
-
-class VelmoraJsonRequestMakerTest : public ::testing::Test {
+class VelmoraJsonRequestMakerTest : public ::testing::Test, protected testing::RequestFailureLog {
 protected:
     VelmoraJsonRequestMakerTest()
         : transport(std::make_shared<FakeHttpTransport>()),
-          messenger(std::make_shared<platform::mvvm::Messenger>()),
-          recorder(messenger),
           maker(std::make_shared<WebExceptionRetryPolicy>(), transport,
-                std::make_shared<platform::system::QtDispatcher>(), messenger) {
-        recorder.Record<NavigateToErrorMessage>().Record<FailureCallbackRan>();
-    }
-
-    ErrorCallback CountFailures() {
-        return [this](const Error& error) {
-            lastError = error;
-            messenger->Send(FailureCallbackRan{});
-        };
-    }
-    int Failures() const { return recorder.Count<FailureCallbackRan>(); }
+                std::make_shared<platform::system::QtDispatcher>(), messenger) {}
 
     std::shared_ptr<FakeHttpTransport> transport;
-    std::shared_ptr<platform::mvvm::Messenger> messenger;
-    testing::MessengerRecorder recorder;
     VelmoraJsonRequestMaker maker;
-    Error lastError;
     const QUrl home{QStringLiteral("http://gateway.test/home")};
 };
 
@@ -82,7 +66,7 @@ TEST_F(VelmoraJsonRequestMakerTest, FailuresAreRetriedFourTimesInAllThenAnnounce
         const QUrl url(QStringLiteral("http://gateway.test/fail/%1").arg(index++));
         transport->Script(url, {c.reply});
         maker.FetchJsonUrl(
-            url, [](const QJsonObject&) { FAIL(); }, true, CountFailures());
+            url, [](const QJsonObject&) { FAIL(); }, true, RecordFailure());
         EXPECT_EQ(Failures(), 0);
         ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
         testing::PumpFor(std::chrono::milliseconds(20));
@@ -108,7 +92,7 @@ TEST_F(VelmoraJsonRequestMakerTest, ThirdAttemptSucceeds) {
             ++results;
             received = json;
         },
-        true, CountFailures());
+        true, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return results == 1; }));
     testing::PumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(results, 1);
@@ -126,7 +110,7 @@ TEST_F(VelmoraJsonRequestMakerTest, ThrowingResultCallbackIsNotRetried) {
             ++runs;
             throw FormatException();
         },
-        true, CountFailures());
+        true, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return runs == 1; }));
     testing::PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(runs, 1);
@@ -139,7 +123,7 @@ TEST_F(VelmoraJsonRequestMakerTest, PostIsSentOnceAndFailsAtOnce) {
     transport->Script(token, {FakeReply::Status(401, QByteArrayLiteral("{\"error\":\"invalid_grant\"}"))});
     maker.PostDataToUrl(
         QStringLiteral("grant_type=refresh_token"), token, [](const QJsonObject&) { FAIL(); },
-        CountFailures(), false);
+        RecordFailure(), false);
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_EQ(transport->RequestsTo(token).size(), 1u);
     EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), 0);
@@ -191,7 +175,7 @@ TEST_F(VelmoraJsonRequestMakerTest, RequestsCarryOnlyTheHeadersAskedFor) {
 TEST_F(VelmoraJsonRequestMakerTest, UrlThatCannotBeRequestedFailsWithoutSending) {
     const QUrl bad(QStringLiteral("gopher://gateway.test/home"));
     maker.FetchJsonUrl(
-        bad, [](const QJsonObject&) { FAIL(); }, true, CountFailures());
+        bad, [](const QJsonObject&) { FAIL(); }, true, RecordFailure());
     EXPECT_EQ(Failures(), 0);
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_TRUE(transport->Requests().empty());

@@ -9,7 +9,7 @@
 #include "platform/mvvm/Messenger.h"
 #include "support/EventLoop.h"
 #include "support/FakeHttpTransport.h"
-#include "support/MessengerRecorder.h"
+#include "support/RequestFailureLog.h"
 
 namespace rewinda::data {
 namespace {
@@ -18,40 +18,23 @@ using platform::net::HttpFailureKind;
 using platform::net::HttpHeader;
 using platform::net::HttpHeaders;
 using platform::net::HttpMethod;
+using testing::FailureCallbackRan;
 using testing::FakeHttpTransport;
 using testing::FakeReply;
 using testing::PumpUntil;
 
-// A marker type so that the recorder can place the failure callback among the messages.
-struct FailureCallbackRan {};
-
-class VelmoraNetworkRequestMakerTest : public ::testing::Test {
+class VelmoraNetworkRequestMakerTest : public ::testing::Test, protected testing::RequestFailureLog {
 protected:
     VelmoraNetworkRequestMakerTest()
         : transport(std::make_shared<FakeHttpTransport>()),
-          messenger(std::make_shared<platform::mvvm::Messenger>()),
-          recorder(messenger),
-          maker(transport, std::make_shared<platform::system::QtDispatcher>(), messenger) {
-        recorder.Record<NavigateToErrorMessage>().Record<FailureCallbackRan>();
-    }
+          maker(transport, std::make_shared<platform::system::QtDispatcher>(), messenger) {}
 
-    ErrorCallback CountFailures() {
-        return [this](const Error& error) {
-            lastError = error;
-            messenger->Send(FailureCallbackRan{});
-        };
-    }
-
-    int Failures() const { return recorder.Count<FailureCallbackRan>(); }
     void PumpUntilSettled() {
         PumpUntil([this] { return transport->PendingCompletions() == 0; });
     }
 
     std::shared_ptr<FakeHttpTransport> transport;
-    std::shared_ptr<platform::mvvm::Messenger> messenger;
-    testing::MessengerRecorder recorder;
     UwpVelmoraNetworkRequestMaker maker;
-    Error lastError;
     const QUrl feed{QStringLiteral("http://cms.test/pmlsd/atoz.atom")};
 };
 
@@ -70,7 +53,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, StatusFailuresAreSentThreeTimesThenAnnoun
         transport->Script(url, {FakeReply::Status(c.status)});
         bool resultRan = false;
         maker.FetchXmlUrl(
-            url, [&](const QDomDocument&) { resultRan = true; }, true, {}, CountFailures());
+            url, [&](const QDomDocument&) { resultRan = true; }, true, {}, RecordFailure());
         EXPECT_EQ(Failures(), 0) << "nothing may run inside the call";
 
         ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
@@ -99,7 +82,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, ConnectionFailureThenSuccessDeliversTheDo
     QString root;
     maker.FetchXmlUrl(
         feed, [&](const QDomDocument& document) { root = document.documentElement().localName(); }, true, {},
-        CountFailures());
+        RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return !root.isNull(); }));
     EXPECT_EQ(root, QStringLiteral("feed"));
     EXPECT_EQ(transport->RequestsTo(feed).size(), 2u);
@@ -109,7 +92,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, ConnectionFailureThenSuccessDeliversTheDo
 TEST_F(VelmoraNetworkRequestMakerTest, ReplyThatIsNotXmlIsRequestedOnce) {
     transport->Script(feed, {FakeReply::Ok(QByteArrayLiteral("{\"not\": \"xml\"}"))});
     maker.FetchXmlUrl(
-        feed, [](const QDomDocument&) {}, true, {}, CountFailures());
+        feed, [](const QDomDocument&) {}, true, {}, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_EQ(transport->RequestsTo(feed).size(), 1u);
     EXPECT_NE(ErrorAs<XmlException>(lastError), nullptr);
@@ -126,7 +109,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, ThrowingResultCallbackEndsTheRequestQuiet
             ++runs;
             throw InvalidOperationException(QStringLiteral("handler broke"));
         },
-        true, {}, CountFailures());
+        true, {}, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return runs == 1; }));
     testing::PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(runs, 1);
@@ -137,7 +120,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, ThrowingResultCallbackEndsTheRequestQuiet
 TEST_F(VelmoraNetworkRequestMakerTest, WithoutTheFlagOnlyTheFailureCallbackRuns) {
     transport->Script(feed, {FakeReply::Status(500)});
     maker.FetchXmlUrl(
-        feed, [](const QDomDocument&) {}, false, {}, CountFailures());
+        feed, [](const QDomDocument&) {}, false, {}, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), 0);
 }
@@ -145,7 +128,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, WithoutTheFlagOnlyTheFailureCallbackRuns)
 TEST_F(VelmoraNetworkRequestMakerTest, UrlThatCannotBeRequestedIsContentNotFoundWithoutSending) {
     const QUrl ftp(QStringLiteral("ftp://cms.test/feed.atom"));
     maker.FetchXmlUrl(
-        ftp, [](const QDomDocument&) {}, true, {}, CountFailures());
+        ftp, [](const QDomDocument&) {}, true, {}, RecordFailure());
     EXPECT_EQ(Failures(), 0);
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_TRUE(transport->Requests().empty());
