@@ -195,6 +195,14 @@ void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::H
         });
 }
 
+std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> OnCompleted(
+    QUrl requestUrl, CompletedCallback action) {
+    return [requestUrl = std::move(requestUrl), action = std::move(action)](
+               const platform::net::HttpResponse&, const ErrorCallback&) {
+        Guarded(requestUrl, [&] { action(); });
+    };
+}
+
 void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value) {
     if (!value.isEmpty()) {
         headers.append({name, value});

@@ -70,6 +70,10 @@ void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::H
                 ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException,
                 std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> onReply);
 
+// A reply handler for SendUpdate that only runs `action`, guarded.
+std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> OnCompleted(
+    QUrl requestUrl, CompletedCallback action);
+
 // Headers set from optional values: absent (null) values add nothing.
 void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value);
 

@@ -121,22 +121,18 @@ void VelmoraJsonRequestMaker::PutDataToUrl(QString data, const QUrl& url,
                                            CompletedCallback actionToInvokeWhenResultIsAvailable,
                                            ErrorCallback onErrorContinueAt,
                                            bool navigateToErrorPageOnWebException, QString authHeader) {
-    const QUrl requestUrl = EscapedRequestUrl(url);
     SendUpdate(_shared, CreateUpdate(HttpMethod::Put, url, data.toUtf8(), authHeader),
                std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
-                   const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
+               OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
 }
 
 void VelmoraJsonRequestMaker::DeleteFromUrl(const QUrl& url,
                                             CompletedCallback actionToInvokeWhenResultIsAvailable,
                                             ErrorCallback onErrorContinueAt,
                                             bool navigateToErrorPageOnWebException, QString authHeader) {
-    const QUrl requestUrl = EscapedRequestUrl(url);
     SendUpdate(_shared, CreateUpdate(HttpMethod::Delete, url, std::nullopt, authHeader),
                std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
-                   const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
+               OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
 }
 
 }  // namespace rewinda::data

@@ -184,26 +184,22 @@ void VelmoraNetworkRequestMaker::PutDataToUrl(const QUrl& url,
                                               CompletedCallback actionToInvokeWhenResultIsAvailable,
                                               ErrorCallback onErrorContinueAt,
                                               bool navigateToErrorPageOnWebException, QString authHeader) {
-    const QUrl requestUrl = EscapedRequestUrl(url);
     SendUpdate(_shared,
                CreateUpdate(_shared, HttpMethod::Put, url, FormContentType.toString(), QByteArrayLiteral("0"),
                             authHeader),
                std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
-                   const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
+               OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
 }
 
 void VelmoraNetworkRequestMaker::DeleteFromUrl(const QUrl& url,
                                                CompletedCallback actionToInvokeWhenResultIsAvailable,
                                                ErrorCallback onErrorContinueAt,
                                                bool navigateToErrorPageOnWebException, QString authHeader) {
-    const QUrl requestUrl = EscapedRequestUrl(url);
     SendUpdate(
         _shared,
         CreateUpdate(_shared, HttpMethod::Delete, url, FormContentType.toString(), std::nullopt, authHeader),
         std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-        [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](
-            const HttpResponse&, const ErrorCallback&) { Guarded(requestUrl, [&] { action(); }); });
+        OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
 }
 
 void VelmoraNetworkRequestMaker::PingUrlFireAndForget(const QUrl& url) {
