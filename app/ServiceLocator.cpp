@@ -2,10 +2,23 @@
 
 #include "analytics/AdobeAnalyticsService.h"
 #include "analytics/TrackingService.h"
+#include "data/cms/ads/CmsQzInStreamAdvertisingService.h"
+#include "data/cms/ads/CmsQzOnPageAdvertisingService.h"
+#include "data/cms/assets/CmsAssetDataProvider.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/cms/config/UwpApplicationConfigurationDataProvider.h"
+#include "data/cms/feeds/UriEncoder.h"
+#include "data/cms/providers/CmsAtoZDataProvider.h"
+#include "data/cms/providers/CmsCatchUpDataProvider.h"
+#include "data/cms/providers/CmsCollectionDataProvider.h"
+#include "data/cms/providers/CmsGenreDataProvider.h"
+#include "data/cms/providers/CmsQzRecommendsDataProvider.h"
+#include "data/cms/providers/CmsSearchDataProvider.h"
 #include "data/cms/security/WinRTDecryptor.h"
 #include "data/cms/storage/CmsStorageDevice.h"
+#include "data/cms/texts/CmsFaqDataProvider.h"
+#include "data/cms/texts/CmsHelpDataProvider.h"
+#include "data/cms/texts/CmsQzTextProvider.h"
 #include "data/foundation/DeviceFamily.h"
 #include "data/foundation/IoC.h"
 #include "data/foundation/net/NetworkCallbacks.h"
@@ -164,25 +177,24 @@ void ServiceLocator::RegisterServices() {
     Given<shell::ToastNotificationDisplayService>(std::make_shared<shell::ToastNotificationDisplayService>(
         toastService, IoC::Get<shell::IDispatcherHelperService>(), IoC::Get<platform::system::Scheduler>()));
     Given<platform::mvvm::Messenger>(platform::mvvm::Messenger::Default());
-    // 26 IGenreDataProvider -> CmsGenreDataProvider (single)
-    // 27 ICollectionDataProvider -> CmsCollectionDataProvider (single)
+    IoC::Register<data::IGenreDataProvider, data::CmsGenreDataProvider>();
+    IoC::Register<data::ICollectionDataProvider, data::CmsCollectionDataProvider>();
     container->RegisterSingleton<data::UwpVelmoraNetworkRequestMaker, data::IVelmoraNetworkRequestMaker>(
         [](Container& c) {
             return std::make_shared<data::UwpVelmoraNetworkRequestMaker>(
                 c.Get<platform::net::HttpTransport>(), c.Get<platform::system::Dispatcher>(),
                 c.Get<platform::mvvm::Messenger>());
         });
-    // 29 IUriEncoder -> UriEncoder (single)
-    // 30 IAssetDataProvider -> CmsAssetDataProvider (single)
-    // 31 IQzRecommendsDataProvider -> CmsQzRecommendsDataProvider (single)
-    // 32 IQzOnPageAdvertisingService -> CmsQzOnPageAdvertisingService (single)
-    // 33 IQzTextProvider -> CmsQzTextProvider (single)
-    // 34 IVelmoraBrandDataProvider, IVelmoraEpisodeDataProvider: bind to the same BrandHubService when
-    // they land.
-    IoC::Register<data::IBrandHubService, data::BrandHubService>();
+    IoC::Register<data::IUriEncoder, data::UriEncoder>();
+    IoC::Register<data::IAssetDataProvider, data::CmsAssetDataProvider>();
+    IoC::Register<data::IQzRecommendsDataProvider, data::CmsQzRecommendsDataProvider>();
+    IoC::Register<data::IQzOnPageAdvertisingService, data::CmsQzOnPageAdvertisingService>();
+    IoC::Register<data::IQzTextProvider, data::CmsQzTextProvider>();
+    container->RegisterSingleton<data::BrandHubService, data::IVelmoraBrandDataProvider,
+                                 data::IVelmoraEpisodeDataProvider, data::IBrandHubService>();
     IoC::Register<data::IHomePageService, data::HomePageService>();
     IoC::Register<data::IRecommendationsService, data::RecommendationsService>();
-    // 37 IQzAtoZDataProvider -> CmsAtoZDataProvider (single)
+    IoC::Register<data::IQzAtoZDataProvider, data::CmsAtoZDataProvider>();
     IoC::Register<data::INetworkRetryPolicy, data::WebExceptionRetryPolicy>();
     container->RegisterSingleton<data::VelmoraJsonRequestMaker, data::IVelmoraJsonRequestMaker>(
         [](Container& c) {
@@ -190,13 +202,13 @@ void ServiceLocator::RegisterServices() {
                 c.Get<data::INetworkRetryPolicy>(), c.Get<platform::net::HttpTransport>(),
                 c.Get<platform::system::Dispatcher>(), c.Get<platform::mvvm::Messenger>());
         });
-    // 40 ICatchUpDataProvider -> CmsCatchUpDataProvider (single)
-    // 41 ISearchDataProvider -> CmsSearchDataProvider (single)
+    IoC::Register<data::ICatchUpDataProvider, data::CmsCatchUpDataProvider>();
+    IoC::Register<data::ISearchDataProvider, data::CmsSearchDataProvider>();
     container->RegisterSingleton<data::CmsStorageDevice, data::ICmsStorageDevice>([](Container& c) {
         return std::make_shared<data::CmsStorageDevice>(std::make_shared<platform::storage::RoamingFolder>(),
                                                         c.Get<platform::system::Dispatcher>());
     });
-    // 43 IQzInStreamAdvertisingService -> CmsQzInStreamAdvertisingService (single)
+    IoC::Register<data::IQzInStreamAdvertisingService, data::CmsQzInStreamAdvertisingService>();
     container->RegisterSingleton<data::UwpApplicationConfigurationDataProvider,
                                  data::IApplicationConfigurationDataProvider,
                                  data::IUwpApplicationConfigurationDataProvider>([](Container& c) {
@@ -205,8 +217,8 @@ void ServiceLocator::RegisterServices() {
         provider->SetMessenger(c.Get<platform::mvvm::Messenger>());
         return provider;
     });
-    // 45 IHelpDataProvider -> CmsHelpDataProvider (single)
-    // 46 IFaqDataProvider -> CmsFaqDataProvider (single)
+    IoC::Register<data::IHelpDataProvider, data::CmsHelpDataProvider>();
+    IoC::Register<data::IFaqDataProvider, data::CmsFaqDataProvider>();
     container->RegisterSingleton<data::TokenService, data::ITokenService>([](Container& c) {
         auto service = std::make_shared<data::TokenService>(c.Get<platform::system::Clock>());
         c.Buildup(*service);

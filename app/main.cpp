@@ -1,15 +1,15 @@
 #include <QGuiApplication>
 
 #include "app/App.h"
-#include "data/cms/config/DeploymentSettings.h"
+#include "app/DeploymentLoader.h"
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Rewinda"));
     QGuiApplication::setOrganizationName(QStringLiteral("Rewinda"));
-    using rewinda::data::DeploymentSettings;
-    DeploymentSettings::Install(std::make_shared<const DeploymentSettings>(
-        DeploymentSettings::Load(DeploymentSettings::PathFromArguments(QCoreApplication::arguments()))));
+    rewinda::data::DeploymentSettings::Install(rewinda::app::DeploymentLoader::Load(
+        rewinda::data::DeploymentSettings::PathFromArguments(QCoreApplication::arguments()),
+        qEnvironmentVariable("REWINDA_STUB_URL")));
     rewinda::app::App app;
     app.Launch();
     return QGuiApplication::exec();

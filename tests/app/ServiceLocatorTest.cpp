@@ -2,11 +2,19 @@
 
 #include "analytics/ITrackingService.h"
 #include "app/ServiceLocator.h"
+#include "data/cms/ads/IQzInStreamAdvertisingService.h"
+#include "data/cms/assets/IAssetDataProvider.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/cms/config/UwpApplicationConfigurationDataProvider.h"
+#include "data/cms/providers/ICatchUpDataProvider.h"
+#include "data/cms/providers/IGenreDataProvider.h"
+#include "data/cms/providers/IVelmoraBrandDataProvider.h"
+#include "data/cms/providers/IVelmoraEpisodeDataProvider.h"
+#include "data/cms/texts/IFaqDataProvider.h"
 #include "data/foundation/IDateTimeService.h"
 #include "data/foundation/IoC.h"
 #include "data/foundation/net/NetworkCallbacks.h"
+#include "data/gateway/IBrandHubService.h"
 #include "data/gateway/ISignInService.h"
 #include "data/gateway/ITokenService.h"
 #include "shell/navigation/NavigationService.h"
@@ -65,6 +73,11 @@ TEST_F(LocatorFixture, EveryBoundServiceResolves) {
     EXPECT_TRUE(IoC::Get<data::IDateTimeService>());
     EXPECT_TRUE(IoC::Get<data::ISignInService>());
     EXPECT_TRUE(IoC::Get<data::ITokenService>());
+    EXPECT_TRUE(IoC::Get<data::IGenreDataProvider>());
+    EXPECT_TRUE(IoC::Get<data::IAssetDataProvider>());
+    EXPECT_TRUE(IoC::Get<data::ICatchUpDataProvider>());
+    EXPECT_TRUE(IoC::Get<data::IQzInStreamAdvertisingService>());
+    EXPECT_TRUE(IoC::Get<data::IFaqDataProvider>());
     EXPECT_EQ(IoC::Get<analytics::ITrackingService>(), IoC::Get<analytics::ITrackingService>());
     EXPECT_FALSE(IoC::Get<shell::IAnalyticsDeviceIdService>()->DeviceId().isEmpty());
     EXPECT_TRUE(app::ServiceLocator::CopyTextProvider());
