@@ -136,12 +136,9 @@ QByteArray Schedule(const std::vector<Slot>& slots_, const Catalogue& catalogue,
     return bytes;
 }
 
-// The image a sponsorship request asks for, by site section: the application's own sponsor for
-// "/home" and pause images, else the programme's or collection's sponsor; null when unsponsored.
-QString SponsorImage(const Catalogue& catalogue, const QString& siteSection, const QString& slot) {
-    if (slot == u"pauseAd" || siteSection.endsWith(u"/home")) {
-        return u"sponsor-01.png"_s;
-    }
+// The image a sponsorship request asks for, by site section: a programme's or a collection's sponsor
+// (null when unsponsored), else the application's own sponsor (home, splash screen, pause image).
+QString SponsorImage(const Catalogue& catalogue, const QString& siteSection) {
     if (const qsizetype at = siteSection.indexOf(u"/programmes/"); at >= 0) {
         const Brand* brand = catalogue.FindBrand(siteSection.mid(at + 12));
         return brand ? brand->sponsorImage : QString();
@@ -150,7 +147,7 @@ QString SponsorImage(const Catalogue& catalogue, const QString& siteSection, con
         const Collection* collection = catalogue.FindCollection(siteSection.mid(at + 19));
         return collection ? collection->sponsorImage : QString();
     }
-    return {};
+    return u"sponsor-01.png"_s;
 }
 
 }  // namespace
@@ -176,11 +173,8 @@ REWINDA_STUB_SERVICE(Ads) {
                       "application/xml; charset=utf-8");
             return;
         }
-        // "resp=ad;;ptgt=s" and "pvrn=N;;slid=pauseAd" keep their sections inside one value.
-        const QString slot = query.contains(u"slid=pauseAd") ? u"pauseAd"_s : QString();
-        const QString image =
-            SponsorImage(ctx->catalogue,
-                         QUrl::fromPercentEncoding(FromStd(request.get_param_value("csid")).toUtf8()), slot);
+        const QString image = SponsorImage(
+            ctx->catalogue, QUrl::fromPercentEncoding(FromStd(request.get_param_value("csid")).toUtf8()));
         if (image.isEmpty()) {
             response.status = 204;
             return;

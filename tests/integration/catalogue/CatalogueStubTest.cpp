@@ -273,6 +273,7 @@ TEST_F(CatalogueStubTest, SponsorshipImagesRedirectToTheImage) {
     CmsQzOnPageAdvertisingService onPage;
     Get(onPage.GetConsoleSponsorshipUri());
     Get(onPage.GetAppSponsorshipUri(400, 144));
+    Get(VelmoraServiceUriHelper::Get640ConsoleSplashScreenUri());
     auto collection = std::make_shared<CollectionModel>();
     collection->SetWebSafeName(QStringLiteral("weekend-box-sets"));
     Get(onPage.GetCollectionSponsorshipUri(collection, SupportedCollectionSponsorImageDimensions::w156xh116));
@@ -280,7 +281,7 @@ TEST_F(CatalogueStubTest, SponsorshipImagesRedirectToTheImage) {
     const auto unsponsored = Get(
         onPage.GetCollectionSponsorshipUri(collection, SupportedCollectionSponsorImageDimensions::w156xh116));
     EXPECT_EQ(unsponsored.response.status, 204);
-    EXPECT_EQ(SponsorStatuses(), (QList<int>{302, 302, 302, 204}));
+    EXPECT_EQ(SponsorStatuses(), (QList<int>{302, 302, 302, 302, 204}));
     // Each redirect leads to the sponsor's image at the size asked for.
     QStringList images;
     for (const QJsonValue& request : Stub().Requests(QStringLiteral("/images/.*"))) {
@@ -288,6 +289,7 @@ TEST_F(CatalogueStubTest, SponsorshipImagesRedirectToTheImage) {
     }
     EXPECT_EQ(images, (QStringList{QStringLiteral("/images/127x58/sponsor-01.png"),
                                    QStringLiteral("/images/400x144/sponsor-01.png"),
+                                   QStringLiteral("/images/640x480/sponsor-01.png"),
                                    QStringLiteral("/images/156x116/sponsor-02.png")}));
 }
 
