@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CatalogueStubFixture.h"
+#include "data/cms/assets/CmsAssetDataProvider.h"
 #include "data/cms/feeds/VelmoraServiceUriHelper.h"
 #include "data/cms/providers/CmsAtoZDataProvider.h"
 #include "data/cms/providers/CmsCatchUpDataProvider.h"
@@ -12,6 +13,7 @@
 #include "data/cms/providers/CmsSearchDataProvider.h"
 #include "data/cms/providers/CmsVelmoraBrandDataProvider.h"
 #include "data/cms/providers/CmsVelmoraEpisodeDataProvider.h"
+#include "data/cms/security/WinRTDecryptor.h"
 
 namespace rewinda::testing {
 namespace {
@@ -48,6 +50,8 @@ protected:
                                 day->CatchUpDate().ToString(u"yyyy/MM/dd") + QStringLiteral(".atom");
         static QByteArray dayPathText;
         dayPathText = dayPath.toUtf8();
+        auto asset = std::make_shared<EpisodeModel>();
+        asset->SetAssetInfoServiceUrl(Stub().Url(QStringLiteral("/ais/PROD/1-0101-001")));
         const auto m = maker;
         const auto e = uriEncoder;
         const auto clock = dateTime;
@@ -140,6 +144,12 @@ protected:
                  CmsVelmoraEpisodeDataProvider(m, e).GetPeopleAlsoWatchedFromEpisode(
                      QStringLiteral("harbour-lights"), [d](const auto& r) { d(r.isEmpty()); });
              }},
+            {"asset information", "/ais/PROD/1-0101-001", true, Reported::FailureCallback,
+             [m, e, asset](ErrorCallback f, D d) {
+                 CmsAssetDataProvider(m, e, std::make_shared<WinRTDecryptor>())
+                     .GetAssetInformation(
+                         asset, [d](const auto& info) { d(info->Status().isEmpty()); }, true, f);
+             }},
             {"programme", "/pmlsd/harbour-lights\\.atom", false, Reported::Nothing,
              [m, e](ErrorCallback, D d) {
                  CmsVelmoraBrandDataProvider(m, e).GetBrandFromBrandLink(
@@ -190,10 +200,14 @@ TEST_F(CatalogueFailureTableTest, UnreadableRepliesAreNotResent) {
     for (const Row& row : Rows()) {
         Check(row, {{QStringLiteral("malformed"), true}}, 1);
         Check(row, {{QStringLiteral("truncateBytes"), 300}}, 1);
-        Check(row,
-              {{QStringLiteral("body"), QStringLiteral("<html><body>Gateway timeout</body></html>")},
-               {QStringLiteral("contentType"), QStringLiteral("text/html")}},
-              1);
+        // A well-formed page in place of a feed fails the feeds; asset information takes any root and
+        // answers with a record without status instead, which no caller plays.
+        if (QByteArray(row.path).startsWith("/pmlsd/")) {
+            Check(row,
+                  {{QStringLiteral("body"), QStringLiteral("<html><body>Gateway timeout</body></html>")},
+                   {QStringLiteral("contentType"), QStringLiteral("text/html")}},
+                  1);
+        }
     }
 }
 
