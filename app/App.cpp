@@ -43,7 +43,17 @@ const QStringList kConsoleBackPages{QStringLiteral("CatchUpPage"), QStringLitera
 
 App::App() : App(Options{}) {}
 
-App::App(Options options) : _options(std::move(options)) {
+namespace {
+QQmlEngine* SharedEngine() {
+    static QPointer<QQmlEngine> engine;
+    if (!engine) {
+        engine = new QQmlEngine(QCoreApplication::instance());
+    }
+    return engine;
+}
+}  // namespace
+
+App::App(Options options) : _options(std::move(options)), _engine(SharedEngine()) {
     if (!_options.stateFolder) {
         _options.stateFolder = std::make_shared<platform::storage::LocalFolder>();
     }
@@ -59,8 +69,8 @@ App::App(Options options) : _options(std::move(options)) {
     shell::SuspensionManager::SetFolder(std::make_shared<platform::storage::LocalFolder>(root));
 
     views::ViewsModule::RegisterPages();
-    platform::xaml::PageRegistry::Default().SetEngine(&_engine);
-    QQmlComponent component(&_engine,
+    platform::xaml::PageRegistry::Default().SetEngine(_engine);
+    QQmlComponent component(_engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Platform/Xaml/MainWindow.qml")));
     _window = qobject_cast<platform::xaml::AppWindow*>(component.create());
     if (!_window) {
@@ -106,8 +116,8 @@ void App::OnLaunched(const platform::system::LaunchActivatedEventArgs& args) {
     shell::Initialiser::InitPlatform();
 
     if (args.PreviousExecutionState != ApplicationExecutionState::Running) {
-        QQmlComponent component(&_engine, platform::xaml::PageRegistry::Default().LayoutFor(
-                                              QStringLiteral("ExtendedSplashScreen")));
+        QQmlComponent component(_engine, platform::xaml::PageRegistry::Default().LayoutFor(
+                                             QStringLiteral("ExtendedSplashScreen")));
         _splash = qobject_cast<views::ExtendedSplashScreen*>(component.create());
         if (!_splash) {
             throw data::InvalidOperationException(QStringLiteral("The splash page could not be created: ") +

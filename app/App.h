@@ -37,7 +37,7 @@ public:
 
     platform::system::ApplicationLifecycle& Lifecycle() { return *_lifecycle; }
     platform::xaml::AppWindow* Window() const { return _window; }
-    QQmlEngine& Engine() { return _engine; }
+    QQmlEngine& Engine() { return *_engine; }
     views::ExtendedSplashScreen* SplashScreen() const { return _splash; }
 
     void OnLaunched(const platform::system::LaunchActivatedEventArgs& args);
@@ -51,7 +51,9 @@ private:
     void UseNonTvSafeRegion();
 
     Options _options;
-    QQmlEngine _engine;
+    // One engine per process, living as long as the Qt application: pages and singletons it made may
+    // still be released after this object.
+    QQmlEngine* _engine;
     std::unique_ptr<platform::system::ApplicationLifecycle> _lifecycle;
     QPointer<platform::xaml::AppWindow> _window;
     QPointer<views::ExtendedSplashScreen> _splash;

@@ -8,12 +8,16 @@
 #include "data/foundation/IoC.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/Frame.h"
+#include "platform/xaml/SystemNavigationManager.h"
+#include "shell/messages/LifecycleMessages.h"
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
 #include "support/EventLoop.h"
+#include "support/MessengerRecorder.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
+#include "views/menu/MenuView.h"
 #include "views/welcome/WelcomeView.h"
 
 using namespace rewinda;
@@ -50,6 +54,9 @@ protected:
     // Ends the run as the process would end: the process-wide state goes with it.
     void Stop() {
         app.reset();
+        // Replies already on their way still reach the services of that run, which the container keeps
+        // until they have arrived.
+        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
         app::ServiceLocator::Reset();
         shell::Initialiser::Reset();
         shell::SuspensionManager::Reset();
@@ -107,4 +114,44 @@ TEST_F(AppStartupTest, AfterTerminationWhileSuspendedTheSessionComesBack) {
     })) << Root()->CurrentSourcePageType().toStdString()
         << " depth " << Root()->BackStackDepth();
     EXPECT_EQ(Root()->BackStack().first().SourcePageType, QStringLiteral("WelcomeView"));
+}
+
+TEST_F(AppStartupTest, LifecycleMessagesBackRequestsAndARelaunch) {
+    rewinda::testing::MessengerRecorder recorder;
+    recorder.Record<shell::AppLaunchedMessage>()
+        .Record<shell::AppSuspendingMessage>()
+        .Record<shell::AppResumingMessage>();
+    Start();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("WelcomeView"); }));
+    qobject_cast<views::WelcomeView*>(Root()->Content())->continueToMenu();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("MenuView"); }));
+    auto* menu = qobject_cast<views::MenuView*>(Root()->Content());
+    ASSERT_NE(menu, nullptr);
+
+    // Back goes through the menu's content frame, not the root frame.
+    platform::xaml::Frame* content = menu->ContentFrame();
+    ASSERT_TRUE(content->Navigate(QStringLiteral("WelcomeView")));
+    ASSERT_TRUE(content->Navigate(QStringLiteral("WelcomeView")));
+    ASSERT_EQ(content->BackStackDepth(), 1);
+    EXPECT_TRUE(platform::xaml::SystemNavigationManager::GetForCurrentView()->RaiseBackRequested());
+    EXPECT_EQ(content->BackStackDepth(), 0);
+    EXPECT_EQ(Root()->BackStackDepth(), 1);
+    EXPECT_FALSE(platform::xaml::SystemNavigationManager::GetForCurrentView()->RaiseBackRequested());
+
+    // A relaunch while running repeats the launch without a new splash page.
+    app->Launch();
+    EXPECT_EQ(recorder.Count<shell::AppLaunchedMessage>(), 2);
+    EXPECT_TRUE(Shows("MenuView"));
+
+    bool suspended = false;
+    app->Lifecycle().Suspend([&] { suspended = true; });
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return suspended; }));
+    EXPECT_EQ(recorder.Count<shell::AppSuspendingMessage>(), 1);
+    const auto orientations = shell::AppOrientationStack::OrientationStack();
+    app->Lifecycle().Resume();
+    ASSERT_TRUE(
+        rewinda::testing::PumpUntil([&] { return recorder.Count<shell::AppResumingMessage>() == 1; }));
+    // Resuming keeps the orientation in force instead of stacking another default on top.
+    EXPECT_EQ(shell::AppOrientationStack::OrientationStack(), orientations);
+    EXPECT_TRUE(Shows("MenuView"));
 }
