@@ -2,6 +2,7 @@
 
 #include "analytics/ITrackingService.h"
 #include "app/ServiceLocator.h"
+#include "app/ViewModelLocator.h"
 #include "data/cms/ads/IQzInStreamAdvertisingService.h"
 #include "data/cms/assets/IAssetDataProvider.h"
 #include "data/cms/config/DeploymentSettings.h"
@@ -92,4 +93,19 @@ TEST_F(LocatorFixture, ResetBuildsAFreshGraph) {
     EXPECT_FALSE(app::ServiceLocator::Initialised());
     app::ServiceLocator::Initialise();
     EXPECT_NE(IoC::Get<shell::ILocalSettings>(), before);
+}
+
+namespace {
+struct SomeViewModel {
+    std::shared_ptr<shell::ILocalSettings> settings;
+    using Inject = platform::di::Deps<shell::ILocalSettings>;
+    explicit SomeViewModel(std::shared_ptr<shell::ILocalSettings> s) : settings(std::move(s)) {}
+};
+}  // namespace
+
+TEST_F(LocatorFixture, EveryViewModelReadIsANewObjectBuiltFromTheContainer) {
+    auto first = app::ViewModelLocator::CreateViewModel<SomeViewModel>();
+    auto second = app::ViewModelLocator::CreateViewModel<SomeViewModel>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->settings, IoC::Get<shell::ILocalSettings>());
 }
