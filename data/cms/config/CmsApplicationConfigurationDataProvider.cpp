@@ -109,7 +109,12 @@ void CmsApplicationConfigurationDataProvider::GetConfigForEnvironment(QzEnvironm
     }
     _networkRequestMaker->FetchXmlUrl(
         url,
-        [this, url, environment, continuation, onErrorContinueAt](const QDomDocument& document) {
+        [this, alive = std::weak_ptr<const bool>(_alive), url, environment, continuation,
+         onErrorContinueAt](const QDomDocument& document) {
+            if (alive.expired()) {
+                qCInfo(lcConfig) << "A configuration reply arrived after its reader was gone; dropped.";
+                return;
+            }
             std::shared_ptr<const ApplicationConfigurationModel> model;
             try {
                 ExtractThemeSettings(document);

@@ -71,6 +71,8 @@ protected:
     std::shared_ptr<platform::mvvm::Messenger> _messenger;
 
 private:
+    // Replies arrive later from the event loop and may outlive this reader; they check this first.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
     std::shared_ptr<IVelmoraNetworkRequestMaker> _networkRequestMaker;
     std::shared_ptr<const ApplicationConfigurationModel> _currentConfiguration;
 };

@@ -179,6 +179,22 @@ TEST_F(RemoteConfigurationTest, WelcomeEntriesAreOptionalAndDefaultThemeIsBuiltI
     EXPECT_EQ(ThemeSettings::DefaultTheme()->Cta, QStringLiteral("#42688B"));
 }
 
+TEST_F(RemoteConfigurationTest, AReplyAfterTheReaderIsGoneIsDropped) {
+    transport->SetUnscripted(FakeReply::Ok(ConfigFile()));
+    bool called = false;
+    {
+        UwpApplicationConfigurationDataProvider shortLived;
+        shortLived.SetNetworkRequestMaker(std::make_shared<VelmoraNetworkRequestMaker>(
+            transport, std::make_shared<platform::system::QtDispatcher>(), messenger));
+        shortLived.SetMessenger(messenger);
+        shortLived.GetConfiguration([&] { called = true; }, [&](const Error&) { called = true; });
+    }
+    testing::PumpUntil([&] { return transport->PendingCompletions() == 0; });
+    testing::PumpFor(std::chrono::milliseconds(20));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), 0u);
+}
+
 TEST(ConfigurationUrlTest, OnlyHttpsOrLoopbackIsAccepted) {
     using P = CmsApplicationConfigurationDataProvider;
     EXPECT_TRUE(P::IsAcceptedUrl(QUrl(QStringLiteral("https://gw.example/a"))));
