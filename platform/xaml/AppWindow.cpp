@@ -26,6 +26,14 @@ AppWindow::AppWindow(QWindow* parent)
 }
 
 AppWindow::~AppWindow() {
+    // The base destructors still hide the window and tear down its items; their signals must not reach
+    // the part of this object that is already gone.
+    disconnect(this, &QWindow::widthChanged, this, &AppWindow::Remeasure);
+    disconnect(this, &QWindow::heightChanged, this, &AppWindow::Remeasure);
+    disconnect(this, &QWindow::visibilityChanged, this, &AppWindow::isFullScreenModeChanged);
+    for (const auto& connection : std::as_const(_frameConnections)) {
+        disconnect(connection);
+    }
     if (FocusManager::CurrentWindow() == this) {
         FocusManager::SetCurrentWindow(nullptr);
     }

@@ -10,13 +10,16 @@ using testing::GatewayServiceTest;
 
 class TokenServiceTest : public GatewayServiceTest {
 protected:
-    // Asks for a token and returns the access token delivered so far (null while none was).
+    // Asks for a token and returns the access token delivered so far (null while none was). A token
+    // granted later still lands in `asked`, which outlives the call.
     QString Ask() {
-        QString delivered;
-        tokens->GetToken([&](const ServiceToken& token) { delivered = token.AccessToken(); },
+        asked = QString();
+        tokens->GetToken([this](const ServiceToken& token) { asked = token.AccessToken(); },
                          [](const Error&) {});
-        return delivered;
+        return asked;
     }
+
+    QString asked;
 };
 
 TEST_F(TokenServiceTest, CachesATokenUntilTwentySecondsBeforeItExpires) {

@@ -23,20 +23,22 @@ protected:
         target = new QQuickItem(page);
         target->setPosition(QPointF(100, 200));
         target->setSize(QSizeF(80, 40));
-        content = new QQuickItem();
+        // The popup shows its child but does not own it; the test does.
+        content = std::make_unique<QQuickItem>();
         content->setSize(QSizeF(60, 30));
         popup = std::make_unique<PopupController>(window.get(), &engine);
-        popup->SetChild(content);
+        popup->SetChild(content.get());
         popup->SetLogicalParent(page);
         QObject::connect(popup.get(), &PopupController::closed, popup.get(), [this] { ++closedCount; });
     }
     void TearDown() override {
         popup.reset();
+        content.reset();
         XamlTest::TearDown();
     }
     QQuickItem* page = nullptr;
     QQuickItem* target = nullptr;
-    QQuickItem* content = nullptr;
+    std::unique_ptr<QQuickItem> content;
     std::unique_ptr<PopupController> popup;
     int closedCount = 0;
 };
@@ -79,7 +81,7 @@ TEST_F(PopupTest, PlacementAndLogicalParent) {
     EXPECT_FALSE(popup->PerformPlacement());
 
     EXPECT_NE(content->parentItem(), page);
-    EXPECT_EQ(VisualTreeHelper::GetParent(content), page);
+    EXPECT_EQ(VisualTreeHelper::GetParent(content.get()), page);
     EXPECT_EQ(VisualTreeHelper::GetParent(page), frame);
 }
 
