@@ -72,6 +72,19 @@ void ForEachEntry(const QDomElement& feed, F&& f) {
     }
 }
 
+// The records `read` makes of the atom:entry children of `feed`, in document order; an entry it makes
+// nothing of (a null pointer) is left out rather than failing the list.
+template <typename List, typename Read>
+List CollectEntries(const QDomElement& feed, Read&& read) {
+    List records;
+    ForEachEntry(feed, [&](const QDomElement& entry) {
+        if (auto record = read(entry)) {
+            records.append(std::move(record));
+        }
+    });
+    return records;
+}
+
 // The href of the first atom:link child of `parent` whose attribute `name` is exactly `value`, read as
 // an absolute URI; empty when there is none.
 QUrl LinkHref(const QDomElement& parent, const QString& name, QStringView value);

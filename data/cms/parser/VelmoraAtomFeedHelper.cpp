@@ -227,16 +227,9 @@ void VelmoraAtomFeedHelper::ExtractEpisodes(const QDomDocument& doc, const IUriE
 EpisodeList VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(const QDomElement& feedNode,
                                                                const IUriEncoder& uriEncoder,
                                                                bool isSchema1) {
-    EpisodeList episodes;
-    for (QDomElement entry = feedNode.firstChildElement(); !entry.isNull();
-         entry = entry.nextSiblingElement()) {
-        if (entry.localName() == u"entry" && entry.namespaceURI() == AtomNs) {
-            if (auto episode = ExtractEpisodeEntry(entry, uriEncoder, isSchema1)) {
-                episodes.append(std::move(episode));
-            }
-        }
-    }
-    return episodes;
+    return CollectEntries<EpisodeList>(feedNode, [&](const QDomElement& entry) {
+        return ExtractEpisodeEntry(entry, uriEncoder, isSchema1);
+    });
 }
 
 std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeEntry(const QDomElement& episodeEntryNode,
@@ -270,16 +263,9 @@ std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeEntry(const Q
 
 EpisodeList VelmoraAtomFeedHelper::ExtractEpisodeRecommendationsFromFeedNode(const QDomElement& feedNode,
                                                                              const IUriEncoder& uriEncoder) {
-    EpisodeList episodes;
-    for (QDomElement entry = feedNode.firstChildElement(); !entry.isNull();
-         entry = entry.nextSiblingElement()) {
-        if (entry.localName() == u"entry" && entry.namespaceURI() == AtomNs) {
-            if (auto episode = ExtractEpisodeRecommendationEntry(entry, uriEncoder)) {
-                episodes.append(std::move(episode));
-            }
-        }
-    }
-    return episodes;
+    return CollectEntries<EpisodeList>(feedNode, [&](const QDomElement& entry) {
+        return ExtractEpisodeRecommendationEntry(entry, uriEncoder);
+    });
 }
 
 std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeRecommendationEntry(
@@ -336,16 +322,8 @@ void VelmoraAtomFeedHelper::ExtractAtoZLetters(const QDomDocument& doc, const IU
 
 AtoZLetterList VelmoraAtomFeedHelper::ExtractAtoZLetterModelsFromFeedNode(const QDomElement& feedNode,
                                                                           const IUriEncoder& uriEncoder) {
-    AtoZLetterList letters;
-    for (QDomElement entry = feedNode.firstChildElement(); !entry.isNull();
-         entry = entry.nextSiblingElement()) {
-        if (entry.localName() == u"entry" && entry.namespaceURI() == AtomNs) {
-            if (auto letter = ExtractAtoZLetterEntry(entry, uriEncoder)) {
-                letters.append(std::move(letter));
-            }
-        }
-    }
-    return letters;
+    return CollectEntries<AtoZLetterList>(
+        feedNode, [&](const QDomElement& entry) { return ExtractAtoZLetterEntry(entry, uriEncoder); });
 }
 
 std::shared_ptr<AtoZLetterModel> VelmoraAtomFeedHelper::ExtractAtoZLetterEntry(const QDomElement& feedNode,
@@ -373,16 +351,8 @@ void VelmoraAtomFeedHelper::ExtractBrands(const QDomDocument& doc, const BrandsC
 }
 
 BrandList VelmoraAtomFeedHelper::ExtractBrandsFromFeedNode(const QDomElement& feedNode) {
-    BrandList brands;
-    for (QDomElement entry = feedNode.firstChildElement(); !entry.isNull();
-         entry = entry.nextSiblingElement()) {
-        if (entry.localName() == u"entry" && entry.namespaceURI() == AtomNs) {
-            if (auto brand = ExtractBrandEntry(entry)) {
-                brands.append(std::move(brand));
-            }
-        }
-    }
-    return brands;
+    return CollectEntries<BrandList>(feedNode,
+                                     [&](const QDomElement& entry) { return ExtractBrandEntry(entry); });
 }
 
 std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandEntry(const QDomElement& entryNode) {
