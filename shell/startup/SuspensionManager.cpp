@@ -96,6 +96,11 @@ void SuspensionManager::RestoreAsync(Completion completion) {
         State() = dictionary;
         RestoreRegisteredFrames();
     } catch (const data::Exception& error) {
+        // The frames' dictionaries belonged to the discarded state: left attached, whatever the pages
+        // keep from now on would never reach the file.
+        for (const auto& registration : RegisteredFrames()) {
+            registration.frame->setProperty(FrameSessionStateProperty, QVariant());
+        }
         Finish(completion, Wrap(error.Clone()));
         return;
     }

@@ -158,3 +158,19 @@ TEST_F(SuspensionFixture, AFrameThatIsGoneDropsOut) {
     frame.reset();
     EXPECT_FALSE(Save());
 }
+
+TEST_F(SuspensionFixture, AfterAFailedRestoreWhatTheFrameKeepsIsSaved) {
+    FakeFrame frame;
+    SuspensionManager::RegisterFrame(&frame, QStringLiteral("AppFrame"));
+    ASSERT_TRUE(Restore());  // no file yet
+    frame.history = QStringLiteral("after");
+    SuspensionManager::SessionStateForFrame(&frame)->insert(QStringLiteral("Page-0"), 7);
+    ASSERT_FALSE(Save());
+
+    SuspensionManager::Reset();
+    FakeFrame next;
+    SuspensionManager::RegisterFrame(&next, QStringLiteral("AppFrame"));
+    ASSERT_FALSE(Restore());
+    EXPECT_EQ(next.history, QStringLiteral("after"));
+    EXPECT_EQ(SuspensionManager::SessionStateForFrame(&next)->value(QStringLiteral("Page-0")), QVariant(7));
+}
