@@ -6,6 +6,7 @@
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/foundation/DeviceFamily.h"
 #include "data/foundation/IoC.h"
+#include "data/foundation/Logger.h"
 #include "platform/mvvm/Messenger.h"
 #include "platform/xaml/PageRegistry.h"
 #include "platform/xaml/UiThread.h"
@@ -235,4 +236,40 @@ TEST_F(SplashFixture, WithoutAWindowStartingFailsNamingIt) {
     } catch (const data::ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), QStringLiteral("currentWindow"));
     }
+}
+
+namespace {
+
+class RecordingLog final : public data::ILoggingRedirector {
+public:
+    QStringList errors;
+    void Log(const QString&, const QVariantList&) override {}
+    void Log(const data::Error& ex) override { errors << ex->Message(); }
+};
+
+}  // namespace
+
+TEST_F(SplashFixture, ALandingPageThatCannotBeCreatedIsLoggedNotThrownIntoTheEventLoop) {
+    auto log = std::make_shared<RecordingLog>();
+    data::Logger::SetLoggingRedirector(log);
+    platform::xaml::PageRegistry::Default().Unregister(QStringLiteral("WelcomeView"));
+
+    // Outcome after the tick: heard through the message.
+    ui.AdvanceBy(1s);
+    EXPECT_NO_THROW({
+        Publish(true, true);
+        ui.RunPending();
+    });
+    // Outcome before the tick: acted on in the timer.
+    ExtendedSplashScreen late;
+    late.setParentItem(window->contentItem());
+    late.SetScheduler(&ui);
+    late.Start({}, root, nullptr);
+    shell::Initialiser::GetConfigCallback();
+    EXPECT_NO_THROW(ui.AdvanceBy(1s));
+
+    data::Logger::SetLoggingRedirector(nullptr);
+    EXPECT_FALSE(root->CurrentEntry().has_value());
+    EXPECT_EQ(log->errors, (QStringList{QStringLiteral("Failed to create initial page"),
+                                        QStringLiteral("Failed to create initial page")}));
 }

@@ -7,6 +7,7 @@
 #include "data/cms/config/WelcomeSettings.h"
 #include "data/foundation/DeviceFamily.h"
 #include "data/foundation/IoC.h"
+#include "data/foundation/Logger.h"
 #include "platform/mvvm/Messenger.h"
 #include "platform/system/Dispatcher.h"
 #include "platform/xaml/AppWindow.h"
@@ -25,7 +26,18 @@ namespace rewinda::views {
 
 namespace {
 Q_LOGGING_CATEGORY(lcStartup, "rewinda.startup")
+
+// Landing runs from timers, posted work and the start-up message: a failure there is logged rather than
+// thrown into the event loop or back into whoever published the outcome.
+template <typename Work>
+void Contained(Work&& work) {
+    try {
+        work();
+    } catch (...) {
+        data::Logger::Log(data::Exception::FromCurrentException());
+    }
 }
+}  // namespace
 
 using data::IoC;
 using platform::system::ApplicationExecutionState;
@@ -55,7 +67,7 @@ void ExtendedSplashScreen::Start(platform::system::LaunchActivatedEventArgs laun
     _timer =
         Timers().Schedule(std::chrono::milliseconds(qint64(SplashscreenDurationInSeconds * 1000)), [this] {
             _timer = platform::system::Scheduler::kNoTimer;
-            OnTimerTick();
+            Contained([this] { OnTimerTick(); });
         });
 }
 
@@ -91,7 +103,8 @@ void ExtendedSplashScreen::OnTimerTick() {
             const bool usable = e.ApplicationCanBeUsed();
             platform::xaml::UiThread::Dispatcher().RunOrPost([self, hasVersion, usable] {
                 if (self) {
-                    self->OnPlatformInitialised(hasVersion, usable);
+                    Contained(
+                        [&self, hasVersion, usable] { self->OnPlatformInitialised(hasVersion, usable); });
                 }
             });
         });
@@ -118,8 +131,10 @@ void ExtendedSplashScreen::StartApplication() {
     if (current == nullptr) {
         platform::xaml::UiThread::Post([self = QPointer<ExtendedSplashScreen>(this)] {
             if (self) {
-                self->StartApplication(self->window() != nullptr ? self->window()
-                                                                 : platform::xaml::AppWindow::Current());
+                Contained([&self] {
+                    self->StartApplication(self->window() != nullptr ? self->window()
+                                                                     : platform::xaml::AppWindow::Current());
+                });
             }
         });
         return;
