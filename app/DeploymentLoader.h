@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -14,7 +13,6 @@ namespace rewinda::app {
 class DeploymentLoader {
 public:
     static std::shared_ptr<const data::DeploymentSettings> Load(const QString& path, const QString& stubUrl);
-    static QJsonObject MoveStubAddresses(const QJsonObject& json, const QString& stubUrl);
 };
 
 }  // namespace rewinda::app

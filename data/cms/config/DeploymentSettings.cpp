@@ -235,4 +235,41 @@ void DeploymentSettings::CheckRequired() const {
     }
 }
 
+namespace {
+
+QJsonValue MoveStubAddress(const QJsonValue& value, const QString& from, const QString& to) {
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            it.value() = MoveStubAddress(it.value(), from, to);
+        }
+        return object;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (auto it = array.begin(); it != array.end(); ++it) {
+            *it = MoveStubAddress(*it, from, to);
+        }
+        return array;
+    }
+    if (value.isString() && value.toString().startsWith(from)) {
+        return to + value.toString().mid(from.size());
+    }
+    return value;
+}
+
+}  // namespace
+
+QJsonObject DeploymentSettings::MoveStubAddresses(const QJsonObject& json, const QString& stubUrl) {
+    const QString from = json.value(QStringLiteral("stubBaseUrl")).toString();
+    if (stubUrl.isEmpty() || from.isEmpty()) {
+        return json;
+    }
+    QString to = stubUrl;
+    while (to.endsWith(u'/')) {
+        to.chop(1);
+    }
+    return MoveStubAddress(json, from, to).toObject();
+}
+
 }  // namespace rewinda::data

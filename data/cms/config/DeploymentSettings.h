@@ -33,6 +33,10 @@ public:
     // "deployment/stub.json".
     static QString PathFromArguments(const QStringList& arguments);
 
+    // `json` with every text that starts with its "stubBaseUrl" moved to `stubUrl` (a stub service on
+    // another port); unchanged when either is empty.
+    static QJsonObject MoveStubAddresses(const QJsonObject& json, const QString& stubUrl);
+
     // The settings in force. When none were installed, the default file (REWINDA_DEPLOYMENT or
     // "deployment/stub.json") is loaded on first use.
     static std::shared_ptr<const DeploymentSettings> Current();

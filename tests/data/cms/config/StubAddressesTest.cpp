@@ -2,11 +2,11 @@
 
 #include <QJsonArray>
 
-#include "app/DeploymentLoader.h"
+#include "data/cms/config/DeploymentSettings.h"
 
-using rewinda::app::DeploymentLoader;
+using rewinda::data::DeploymentSettings;
 
-TEST(DeploymentLoaderTest, MovesEveryStubAddressAndNothingElse) {
+TEST(DeploymentSettingsStubTest, MovesEveryStubAddressAndNothingElse) {
     QJsonObject hosts{{QStringLiteral("web"), QStringLiteral("http://127.0.0.1:8765/a")},
                       {QStringLiteral("other"), QStringLiteral("https://example.org/http://127.0.0.1:8765")}};
     const QJsonObject json{{QStringLiteral("stubBaseUrl"), QStringLiteral("http://127.0.0.1:8765")},
@@ -14,12 +14,12 @@ TEST(DeploymentLoaderTest, MovesEveryStubAddressAndNothingElse) {
                            {QStringLiteral("list"), QJsonArray{QStringLiteral("http://127.0.0.1:8765")}},
                            {QStringLiteral("port"), 8765}};
     const QJsonObject moved =
-        DeploymentLoader::MoveStubAddresses(json, QStringLiteral("http://127.0.0.1:9999/"));
+        DeploymentSettings::MoveStubAddresses(json, QStringLiteral("http://127.0.0.1:9999/"));
     EXPECT_EQ(moved[QStringLiteral("hosts")][QStringLiteral("web")].toString(),
               QStringLiteral("http://127.0.0.1:9999/a"));
     EXPECT_EQ(moved[QStringLiteral("hosts")][QStringLiteral("other")], hosts[QStringLiteral("other")]);
     EXPECT_EQ(moved[QStringLiteral("list")].toArray().at(0).toString(),
               QStringLiteral("http://127.0.0.1:9999"));
     EXPECT_EQ(moved[QStringLiteral("port")].toInt(), 8765);
-    EXPECT_EQ(DeploymentLoader::MoveStubAddresses(json, QString()), json);
+    EXPECT_EQ(DeploymentSettings::MoveStubAddresses(json, QString()), json);
 }
