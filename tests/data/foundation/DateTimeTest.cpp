@@ -2,19 +2,10 @@
 
 #include "data/foundation/DateTime.h"
 #include "data/foundation/Exception.h"
-#include "platform/system/Clock.h"
+#include "support/FakeClock.h"
 
 namespace rewinda::data {
 namespace {
-
-class StoppedClock final : public platform::system::Clock {
-public:
-    explicit StoppedClock(QDateTime now) : _now(std::move(now)) {}
-    QDateTime UtcNow() const override { return _now; }
-
-private:
-    QDateTime _now;
-};
 
 std::string Str(const QString& s) {
     return s.toStdString();
@@ -159,7 +150,7 @@ TEST(DateTimeTest, ConvertsToAndFromQDateTime) {
 }
 
 TEST(DateTimeTest, NowHelpersReadTheInjectedClock) {
-    const StoppedClock clock(QDateTime(QDate(2021, 12, 31), QTime(23, 30), Qt::UTC));
+    const testing::FakeClock clock(QDateTime(QDate(2021, 12, 31), QTime(23, 30), Qt::UTC));
     const DateTime now = DateTime::UtcNow(clock);
     EXPECT_EQ(now, DateTime(2021, 12, 31, 23, 30, 0));
     EXPECT_EQ(now.Kind(), DateTimeKind::Utc);

@@ -13,15 +13,10 @@
 #include "data/foundation/SingleItemCache.h"
 #include "data/foundation/VersionHelper.h"
 #include "platform/system/DeviceInformation.h"
+#include "support/FakeClock.h"
 
 namespace rewinda::data {
 namespace {
-
-class SteppingClock final : public platform::system::Clock {
-public:
-    QDateTime UtcNow() const override { return now; }
-    QDateTime now = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
-};
 
 TEST(EnsureTest, ArgumentChecksThrowArgumentErrorsWithTheGivenTexts) {
     EXPECT_NO_THROW(Ensure::NotNullOrEmpty(QStringLiteral("url"), QStringLiteral("x")));
@@ -114,20 +109,20 @@ TEST(PinCheckerTest, TwoPinsMatchOnlyWhenBothAreWellFormedAndEqual) {
 }
 
 TEST(SingleItemCacheTest, ItemLivesStrictlyBeforeItsExpiry) {
-    const auto clock = std::make_shared<SteppingClock>();
+    const auto clock = std::make_shared<testing::FakeClock>();
     SingleItemCache<QString> cache(clock);
     EXPECT_TRUE(cache.Get().isNull());
 
     cache.Add(QStringLiteral("token"), TimeSpan::FromSeconds(60));
-    clock->now = clock->now.addMSecs(59'999);
+    clock->AdvanceMs(59'999);
     EXPECT_EQ(cache.Get(), QStringLiteral("token"));
-    clock->now = clock->now.addMSecs(1);  // exactly at the expiry
+    clock->AdvanceMs(1);  // exactly at the expiry
     EXPECT_TRUE(cache.Get().isNull());
     EXPECT_FALSE(cache.HasEntry());
 }
 
 TEST(SingleItemCacheTest, ZeroDurationIsExpiredAtOnceAndAddReplaces) {
-    const auto clock = std::make_shared<SteppingClock>();
+    const auto clock = std::make_shared<testing::FakeClock>();
     SingleItemCache<std::shared_ptr<int>> cache(clock);
     cache.Add(std::make_shared<int>(1), TimeSpan::Zero());
     EXPECT_TRUE(cache.HasEntry());
@@ -140,7 +135,7 @@ TEST(SingleItemCacheTest, ZeroDurationIsExpiredAtOnceAndAddReplaces) {
     EXPECT_EQ(*cache.Get(), 3);
 
     cache.Add(std::make_shared<int>(4), TimeSpan::MaxValue());
-    clock->now = clock->now.addYears(100);
+    clock->Set(clock->UtcNow().addYears(100));
     EXPECT_NE(cache.Get(), nullptr);
 }
 
