@@ -56,6 +56,7 @@
 #include "shell/services/DeviceInfo.h"
 #include "shell/services/DispatcherHelperService.h"
 #include "shell/services/IDesignModeService.h"
+#include "shell/services/IValueDebounce.h"
 #include "shell/services/InternetConnectionService.h"
 #include "shell/services/JsonStorageService.h"
 #include "shell/services/LocalSettings.h"
@@ -64,6 +65,7 @@
 #include "shell/services/UserSignIn.h"
 #include "shell/services/WebExceptionDataExtractor.h"
 #include "shell/services/WindowCurrentService.h"
+#include "uikit/behaviours/PropertyDebouncer.h"
 
 #include <mutex>
 
@@ -163,8 +165,12 @@ void ServiceLocator::RegisterServices() {
                     c.Get<platform::system::Dispatcher>(), c.Get<platform::system::Clock>());
             });
     IoC::Register<analytics::IAdobeAnalyticsService, analytics::AdobeAnalyticsService>();
-    // 13 IValueDebounce -> PropertyDebouncer (single)
-    // 14 factory of IValueDebounce -> a new PropertyDebouncer per call (factory)
+    container->RegisterSingleton<uikit::PropertyDebouncer, shell::IValueDebounce>(
+        [](Container&) { return std::make_shared<uikit::PropertyDebouncer>(); });
+    Given<shell::ValueDebounceFactory>(
+        std::make_shared<shell::ValueDebounceFactory>([]() -> std::shared_ptr<shell::IValueDebounce> {
+            return std::make_shared<uikit::PropertyDebouncer>();
+        }));
     IoC::Register<shell::IBrowserLauncher, shell::BrowserLauncher>();
     IoC::Register<shell::IWebExceptionDataExtractor, shell::WebExceptionDataExtractor>();
     IoC::Register<shell::ICopyTextProvider, shell::CopyTextProviderService>();

@@ -76,3 +76,39 @@ function(rewinda_test target)
 endfunction()
 
 include(GoogleTest)
+
+# rewinda_qml_library(<target> URI <uri> OUTPUT <dir> [EXCLUDE <regex>])
+# A static library whose C++ types declare themselves to QML (QML_ELEMENT) and whose .qml layouts,
+# globbed beside them, form the module <uri>. The generated registrations include the headers by
+# file name, so every folder below is on the private include path.
+function(rewinda_qml_library target)
+  cmake_parse_arguments(ARG "" "URI;OUTPUT;EXCLUDE" "" ${ARGN})
+  if(ARG_EXCLUDE)
+    rewinda_library(${target} EXCLUDE "${ARG_EXCLUDE}")
+  else()
+    rewinda_library(${target})
+  endif()
+  file(GLOB_RECURSE layouts CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.qml")
+  if(ARG_EXCLUDE)
+    list(FILTER layouts EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  foreach(layout IN LISTS layouts)
+    get_filename_component(layout_name "${layout}" NAME)
+    set_source_files_properties("${layout}" PROPERTIES QT_RESOURCE_ALIAS "${layout_name}")
+  endforeach()
+  file(GLOB_RECURSE dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  foreach(dir IN LISTS dirs)
+    if(IS_DIRECTORY "${dir}")
+      target_include_directories(${target} PRIVATE "${dir}")
+    endif()
+  endforeach()
+  qt_add_qml_module(${target}
+    URI ${ARG_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /qt/qml
+    OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${ARG_OUTPUT}"
+    NO_PLUGIN
+    QML_FILES ${layouts})
+endfunction()

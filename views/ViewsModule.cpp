@@ -3,12 +3,14 @@
 #include <QUrl>
 
 #include "platform/xaml/PageRegistry.h"
+#include "playback/PlaybackModule.h"
 
 void qml_register_types_Rewinda_Views();
 
 namespace rewinda::views {
 
 void ViewsModule::EnsureRegistered() {
+    playback::PlaybackModule::EnsureRegistered();
     static void (*volatile registration)() = &qml_register_types_Rewinda_Views;
     (void)registration;
 }

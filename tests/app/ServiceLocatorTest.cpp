@@ -28,6 +28,7 @@
 #include "shell/services/ILocalSettings.h"
 #include "shell/services/IUserNotification.h"
 #include "shell/services/IUserSignIn.h"
+#include "shell/services/IValueDebounce.h"
 #include "shell/services/ServerTimeService.h"
 #include "shell/services/ToastNotificationDisplayService.h"
 #include "support/StubDeployment.h"
@@ -108,4 +109,14 @@ TEST_F(LocatorFixture, EveryViewModelReadIsANewObjectBuiltFromTheContainer) {
     auto second = app::ViewModelLocator::CreateViewModel<SomeViewModel>();
     EXPECT_NE(first, second);
     EXPECT_EQ(first->settings, IoC::Get<shell::ILocalSettings>());
+}
+
+TEST_F(LocatorFixture, DebouncerIsSharedWhileItsFactoryMakesANewOneEachCall) {
+    EXPECT_EQ(IoC::Get<shell::IValueDebounce>(), IoC::Get<shell::IValueDebounce>());
+    const auto factory = IoC::Get<shell::ValueDebounceFactory>();
+    ASSERT_TRUE(factory && *factory);
+    const auto first = (*factory)();
+    const auto second = (*factory)();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
 }
