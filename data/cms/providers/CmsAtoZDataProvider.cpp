@@ -13,7 +13,7 @@ void CmsAtoZDataProvider::GetAllAtoZLetters(AtoZLettersCallback callback, bool i
     _pending->_includeAll = includeAll;
     Fetch(
         VelmoraServiceUriHelper::GetAtoZUri(), {true, true, {}},
-        [encoder = UriEncoder()](const QDomDocument& doc) {
+        [encoder = UriEncoder()](const XmlDocument& doc) {
             return VelmoraAtomFeedHelper::ExtractAtoZLetterModelsFromFeedNode(RequireFeedRoot(doc), *encoder);
         },
         [pending = _pending](const AtoZLetterList& letters) {
@@ -38,12 +38,11 @@ void CmsAtoZDataProvider::GetBrandsForAtoZLetter(const QUrl& aToZLetterFeedLink,
           });
 }
 
-std::pair<BrandByLetterList, QUrl> CmsAtoZDataProvider::ExtractBrands(const QDomDocument& doc) {
-    const QDomElement root = RequireFeedRoot(doc);
+std::pair<BrandByLetterList, QUrl> CmsAtoZDataProvider::ExtractBrands(const XmlDocument& doc) {
+    const XmlElement root = RequireFeedRoot(doc);
     ContentList entries;
-    ForEachEntry(root, [&](const QDomElement& entry) {
-        VelmoraAtomFeedHelper::ExtractBrandsByLetter(entries, entry);
-    });
+    ForEachEntry(
+        root, [&](const XmlElement& entry) { VelmoraAtomFeedHelper::ExtractBrandsByLetter(entries, entry); });
     BrandByLetterList brands;
     for (const auto& entry : entries) {
         brands.append(std::static_pointer_cast<BrandByLetterModel>(entry));

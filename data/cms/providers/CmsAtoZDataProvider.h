@@ -25,7 +25,7 @@ public:
     void GetBrandsForAtoZLetter(const QUrl& aToZLetterFeedLink, PagedLetterBrandsCallback callback,
                                 ErrorCallback onErrorContinueAt) override;
 
-    static std::pair<BrandByLetterList, QUrl> ExtractBrands(const QDomDocument& doc);
+    static std::pair<BrandByLetterList, QUrl> ExtractBrands(const XmlDocument& doc);
     // The fixed letter list marked from the letters of the index feed.
     static AtoZLetterList MarkLetters(const AtoZLetterList& feedLetters, bool includeAll);
 
