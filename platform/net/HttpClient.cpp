@@ -66,8 +66,6 @@ QString Trimmed(const char* data, size_t size) {
     return QString::fromUtf8(data, qsizetype(size)).trimmed();
 }
 
-}  // namespace
-
 // Completions on their way from the worker to the UI thread. The worker adds them as transfers finish and
 // flushes once per pass; a flush posts one delivery for everything added since the last one ran, so a
 // burst of finished transfers costs one hop, and each result is moved, never copied, to its completion.
@@ -115,6 +113,8 @@ private:
     std::mutex _mutex;
     std::vector<Item> _ready;  // handed over, waiting for the delivery already posted
 };
+
+}  // namespace
 
 // Owns the curl multi handle and everything that touches it; only its own thread calls into curl
 // after construction, except curl_multi_wakeup, which is safe from any thread.
