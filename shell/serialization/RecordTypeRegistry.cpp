@@ -6,10 +6,13 @@
 #include "data/foundation/models/CollectionModel.h"
 #include "data/foundation/models/EpisodeModel.h"
 #include "data/foundation/models/GenreModel.h"
+#include "data/foundation/models/GuidanceDialogModel.h"
 #include "data/foundation/models/ImageModel.h"
 #include "data/foundation/models/ResumeModel.h"
 #include "data/foundation/models/SelectedEpisodesModel.h"
 #include "data/foundation/models/SeriesModel.h"
+#include "shell/navigation/PlayerPageModel.h"
+#include "shell/navigation/models/SignInDialogModel.h"
 
 namespace rewinda::shell {
 
@@ -81,6 +84,11 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<data::CollectionModel>();
         r.Add<data::GenreModel>();
         r.Add<data::AtoZLetterModel>();
+        // The playback workflow's dialogs and the player. No parental-control settings record joins:
+        // the PIN's verifier stays out of frame histories and the session file.
+        r.Add<data::GuidanceDialogModel>();
+        r.Add<SignInDialogModel>();
+        r.Add<PlayerPageModel>();
         // Records held inside those.
         r.Add<data::ImageModel>();
         r.Add<data::ResumeModel>();

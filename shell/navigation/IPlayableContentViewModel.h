@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace rewinda::shell {
+
+// A request to show the player: the content and how to play it.
+class IPlayableContentViewModel {
+public:
+    virtual ~IPlayableContentViewModel() = default;
+    virtual std::shared_ptr<QObject> Content() const = 0;
+    virtual bool PlayFromStart() const = 0;
+    virtual QString AnalyticsMetadata() const = 0;
+    virtual bool IsGuidanceRequired() const = 0;
+};
+
+}  // namespace rewinda::shell

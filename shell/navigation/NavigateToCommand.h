@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+#include "data/foundation/models/PlayableContentWorkflow.h"
+
+namespace rewinda::platform::xaml {
+class Frame;
+}
+
+namespace rewinda::shell {
+
+// The one entry point that turns a model into a page navigation, or, for a request to play, into a run
+// of the playable-content workflow.
+class NavigateToCommand {
+public:
+    static QString SourceOfNavigationRequest();
+    // The playback requests whose workflow may still be running (at most one after a request).
+    static const QList<std::shared_ptr<data::PlayableContentWorkflow>>& s_wfList();
+
+    // A request to play disposes the previous request's workflow and starts a new one from the
+    // container; any other parameter navigates `frame` to the mapped page with the parameter's text.
+    static void Navigate(platform::xaml::Frame* frame, const QVariant& parameter,
+                         const QString& sourceViewModel = QString());
+
+    // Forgets the source and the running requests (tests).
+    static void Reset();
+};
+
+}  // namespace rewinda::shell
