@@ -70,6 +70,7 @@
 #include "shell/services/UserSignIn.h"
 #include "shell/services/WebExceptionDataExtractor.h"
 #include "shell/services/WindowCurrentService.h"
+#include "shell/workflow/PlayableContentWorkflowImpl.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
 
 #include <mutex>
@@ -251,6 +252,8 @@ void ServiceLocator::RegisterServices() {
     IoC::Register<shell::IGuidanceSessionTimerService, shell::GuidanceSessionTimerService>();
     IoC::Register<shell::IGuidanceSessionListenerService, shell::GuidanceSessionListenerService>();
     IoC::Register<shell::IJsonStorageService, shell::JsonStorageService>();
+    // Not a single instance: every playback request gets its own workflow.
+    container->RegisterTransient<shell::PlayableContentWorkflowImpl, shell::IPlayableContentWorkflowImpl>();
     IoC::Register<data::IDateTimeService, shell::DateTimeService>();
     container->RegisterSingleton<shell::ServerTimeService, shell::IServerTimeService>([](Container& c) {
         const QUrl endpoint(data::DeploymentSettings::Current()->Text(QStringLiteral("serverTimeUrl")));
