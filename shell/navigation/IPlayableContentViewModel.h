@@ -6,7 +6,8 @@
 
 namespace rewinda::shell {
 
-// A request to show the player: the content and how to play it.
+// What the navigation map reads of a request to show the player: the content (an episode, or a brand,
+// which the map does not send to the player) and how to play it.
 class IPlayableContentViewModel {
 public:
     virtual ~IPlayableContentViewModel() = default;

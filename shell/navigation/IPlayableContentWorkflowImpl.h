@@ -11,7 +11,9 @@ class Frame;
 
 namespace rewinda::shell {
 
-// The sequence that takes one playback request to the player; a new one serves every request.
+// The sequence that takes one playback request to the player. The container makes a new one for every
+// request; the navigate command keeps it in the request's Workflow and disposes it when the next
+// request arrives.
 class IPlayableContentWorkflowImpl : public QObject {
     Q_OBJECT
 

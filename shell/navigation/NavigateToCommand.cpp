@@ -5,6 +5,7 @@
 #include "shell/navigation/IPlayableContentWorkflowImpl.h"
 #include "shell/navigation/NavigationMap.h"
 #include "shell/navigation/NavigationParameter.h"
+#include "shell/navigation/NavigationService.h"
 
 namespace rewinda::shell {
 
@@ -18,6 +19,13 @@ QString& Source() {
 QList<std::shared_ptr<data::PlayableContentWorkflow>>& Workflows() {
     static QList<std::shared_ptr<data::PlayableContentWorkflow>> list;
     return list;
+}
+
+std::shared_ptr<data::PlayableContentWorkflow> AsWorkflow(const QVariant& parameter) {
+    if (parameter.metaType() == QMetaType::fromType<std::shared_ptr<data::PlayableContentWorkflow>>()) {
+        return parameter.value<std::shared_ptr<data::PlayableContentWorkflow>>();
+    }
+    return std::dynamic_pointer_cast<data::PlayableContentWorkflow>(NavigationParameter::ToObject(parameter));
 }
 
 void StartWorkflow(platform::xaml::Frame* frame,
@@ -48,14 +56,28 @@ void NavigateToCommand::Reset() {
     Workflows().clear();
 }
 
+bool NavigateToCommand::CanExecute(const QVariant& parameter) const {
+    (void)parameter;
+    return true;
+}
+
+void NavigateToCommand::Execute(const QVariant& parameter) {
+    if (auto* frame = data::IoC::Get<INavigationService>()->CurrentFrame()) {
+        Navigate(frame, parameter, QStringLiteral(""));
+    }
+}
+
+void NavigateToCommand::RaiseCanExecuteChanged() {
+    Q_EMIT canExecuteChanged();
+}
+
 void NavigateToCommand::Navigate(platform::xaml::Frame* frame, const QVariant& parameter,
                                  const QString& sourceViewModel) {
     Source() = sourceViewModel.isNull() ? QStringLiteral("") : sourceViewModel;
     if (frame == nullptr || !parameter.isValid() || parameter.isNull()) {
         return;
     }
-    if (auto request = std::dynamic_pointer_cast<data::PlayableContentWorkflow>(
-            NavigationParameter::ToObject(parameter))) {
+    if (auto request = AsWorkflow(parameter)) {
         StartWorkflow(frame, request);
         return;
     }

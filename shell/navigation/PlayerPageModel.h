@@ -12,6 +12,8 @@ namespace rewinda::shell {
 // The player page's navigation parameter.
 class PlayerPageModel : public QObject {
     Q_OBJECT
+    // The player's own name for ResumeSelected; not stored apart from it.
+    Q_PROPERTY(bool isResume READ IsResume NOTIFY resumeSelectedChanged STORED false)
 
 public:
     explicit PlayerPageModel(QObject* parent = nullptr) : QObject(parent) {}

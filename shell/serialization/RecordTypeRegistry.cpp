@@ -12,6 +12,13 @@
 #include "data/foundation/models/SelectedEpisodesModel.h"
 #include "data/foundation/models/SeriesModel.h"
 #include "shell/navigation/PlayerPageModel.h"
+#include "shell/navigation/models/CatchUpDayModelEx.h"
+#include "shell/navigation/models/CatchUpPageModel.h"
+#include "shell/navigation/models/CategoriesPageModel.h"
+#include "shell/navigation/models/CollectionsGroupContinuationModel.h"
+#include "shell/navigation/models/CollectionsResultsPageModel.h"
+#include "shell/navigation/models/ContinuationModel.h"
+#include "shell/navigation/models/GenreModelEx.h"
 #include "shell/navigation/models/SignInDialogModel.h"
 
 namespace rewinda::shell {
@@ -84,11 +91,19 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<data::CollectionModel>();
         r.Add<data::GenreModel>();
         r.Add<data::AtoZLetterModel>();
-        // The playback workflow's dialogs and the player. No parental-control settings record joins:
-        // the PIN's verifier stays out of frame histories and the session file.
+        // Navigation parameters of the pages. A parental-control settings record never joins: the PIN
+        // stays out of frame histories and the session file.
+        r.Add<PlayerPageModel>();
+        r.Add<CatchUpPageModel>();
+        r.Add<CatchUpDayModelEx>();
+        r.Add<CategoriesPageModel>();
+        r.Add<GenreModelEx>();
+        r.Add<CollectionsResultsPageModel>();
+        r.Add<ContinuationModel>();
+        r.Add<CollectionsGroupContinuationModel>();
+        // The playback workflow's dialogs. The guidance dialog's record holds no settings.
         r.Add<data::GuidanceDialogModel>();
         r.Add<SignInDialogModel>();
-        r.Add<PlayerPageModel>();
         // Records held inside those.
         r.Add<data::ImageModel>();
         r.Add<data::ResumeModel>();
