@@ -49,6 +49,9 @@ QQmlEngine* SharedEngine() {
     static QPointer<QQmlEngine> engine;
     if (!engine) {
         engine = new QQmlEngine(QCoreApplication::instance());
+        // The modules' own QML types (controls written in QML) are found through their qmldir files,
+        // which live in the resources under this prefix.
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
     return engine;
 }
