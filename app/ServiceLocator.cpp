@@ -168,7 +168,8 @@ void ServiceLocator::RegisterServices() {
                 endpoint.visitorId = c.Get<shell::IAnalyticsDeviceIdService>()->DeviceId();
                 return std::make_shared<platform::analytics::AnalyticsClient>(
                     endpoint, c.Get<platform::net::HttpTransport>(), c.Get<platform::system::Scheduler>(),
-                    c.Get<platform::system::Dispatcher>(), c.Get<platform::system::Clock>());
+                    c.Get<platform::system::Dispatcher>(), c.Get<platform::system::Clock>(),
+                    std::make_shared<platform::storage::LocalFolder>());
             });
     IoC::Register<analytics::IAdobeAnalyticsService, analytics::AdobeAnalyticsService>();
     container->RegisterSingleton<uikit::PropertyDebouncer, shell::IValueDebounce>(
