@@ -34,7 +34,9 @@ QVariant ComboBoxEx::SelectedValue() const {
     if (combo == nullptr || combo->property("currentIndex").toInt() < 0) {
         return {};
     }
-    return combo->property("currentValue");
+    // Without a value role the chosen entry's text is its value.
+    const QVariant value = combo->property("currentValue");
+    return value.isValid() && !value.isNull() ? value : combo->property("currentText");
 }
 
 void ComboBoxEx::OnAttached() {

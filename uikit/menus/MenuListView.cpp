@@ -172,6 +172,14 @@ void MenuListView::OnItemClick() {
     _isMovingRightAfterNavigation = false;
 }
 
+void MenuListView::OnItemsChanged() {
+    MenuListBase::OnItemsChanged();
+    // Entries may arrive after the navigation entry was set: select it once it is there.
+    if (HasNavigationItem() && !SelectionIsNavigationItem()) {
+        SetSelectedItem(_navigationItem);
+    }
+}
+
 void MenuListView::OnLostFocus() {
     MenuListBase::OnLostFocus();
     SetIsNavigationDefocussed(!IsActive());

@@ -61,6 +61,7 @@ protected:
     void OnKeyUp(platform::xaml::KeyRoutedEventArgs* e) override;
     void OnItemClick() override;
     void OnLostFocus() override;
+    void OnItemsChanged() override;
 
 private:
     bool SelectionIsNavigationItem() const;
