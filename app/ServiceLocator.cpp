@@ -142,7 +142,7 @@ void ServiceLocator::RegisterServices() {
     auto toastService = std::make_shared<shell::ToastNotificationService>();
 
     IoC::Register<analytics::ITrackingService, analytics::TrackingService>();
-    // 2 INavigationService -> the NavigationService below (given)
+    Given<shell::INavigationService>(navigationService);
     Given<shell::NavigationService>(navigationService);
     IoC::Register<shell::IBitmapImageWrapperFactory, shell::BitmapImageWrapperFactory>();
     IoC::Register<shell::IDesignModeService, shell::DesignModeService>();

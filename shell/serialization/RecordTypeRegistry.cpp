@@ -10,6 +10,14 @@
 #include "data/foundation/models/ResumeModel.h"
 #include "data/foundation/models/SelectedEpisodesModel.h"
 #include "data/foundation/models/SeriesModel.h"
+#include "shell/navigation/PlayerPageModel.h"
+#include "shell/navigation/models/CatchUpDayModelEx.h"
+#include "shell/navigation/models/CatchUpPageModel.h"
+#include "shell/navigation/models/CategoriesPageModel.h"
+#include "shell/navigation/models/CollectionsGroupContinuationModel.h"
+#include "shell/navigation/models/CollectionsResultsPageModel.h"
+#include "shell/navigation/models/ContinuationModel.h"
+#include "shell/navigation/models/GenreModelEx.h"
 
 namespace rewinda::shell {
 
@@ -81,6 +89,16 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<data::CollectionModel>();
         r.Add<data::GenreModel>();
         r.Add<data::AtoZLetterModel>();
+        // Navigation parameters of the pages. A parental-control settings record never joins: the PIN
+        // stays out of frame histories and the session file.
+        r.Add<PlayerPageModel>();
+        r.Add<CatchUpPageModel>();
+        r.Add<CatchUpDayModelEx>();
+        r.Add<CategoriesPageModel>();
+        r.Add<GenreModelEx>();
+        r.Add<CollectionsResultsPageModel>();
+        r.Add<ContinuationModel>();
+        r.Add<CollectionsGroupContinuationModel>();
         // Records held inside those.
         r.Add<data::ImageModel>();
         r.Add<data::ResumeModel>();

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <stdexcept>
 
 #include "app/App.h"
 #include "app/ServiceLocator.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/foundation/IoC.h"
+#include "platform/mvvm/Messenger.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/SystemNavigationManager.h"
+#include "platform/xaml/UiThread.h"
 #include "shell/messages/LifecycleMessages.h"
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/startup/Initialiser.h"
@@ -154,4 +161,49 @@ TEST_F(AppStartupTest, LifecycleMessagesBackRequestsAndARelaunch) {
     // Resuming keeps the orientation in force instead of stacking another default on top.
     EXPECT_EQ(shell::AppOrientationStack::OrientationStack(), orientations);
     EXPECT_TRUE(Shows("MenuView"));
+}
+
+namespace {
+
+QString LogText(const QString& dataDir) {
+    const QDir logs(dataDir + QStringLiteral("/LocalState/Logs"));
+    QString text;
+    for (const QString& name : logs.entryList({QStringLiteral("Log - *.log")}, QDir::Files)) {
+        QFile file(logs.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            text += QString::fromUtf8(file.readAll());
+        }
+    }
+    return text;
+}
+
+struct Boom {};
+
+}  // namespace
+
+TEST_F(AppStartupTest, AnExceptionInUiThreadWorkIsLoggedAsFatalAndTheApplicationRunsOn) {
+    using namespace std::chrono_literals;
+    Start();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("WelcomeView"); }));
+
+    platform::xaml::UiThread::Scheduler().Schedule(
+        0ms, [] { throw data::InvalidOperationException(QStringLiteral("timer went wrong")); });
+    const auto messenger = data::IoC::Get<platform::mvvm::Messenger>();
+    int recipient = 0;
+    messenger->Register<Boom>(&recipient,
+                              [](const Boom&) { throw std::runtime_error("handler went wrong"); });
+    messenger->Send(Boom{});
+    messenger->Unregister(&recipient);
+    // Any other event the loop delivers: input handled in QML that calls into C++ arrives this way.
+    QTimer::singleShot(0, app.get(), [] { throw std::runtime_error("event went wrong"); });
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return LogText(dataDir.path()).count(u"|FATAL|") == 3; }))
+        << LogText(dataDir.path()).toStdString();
+    const QString log = LogText(dataDir.path());
+    for (const char* text : {"timer went wrong", "handler went wrong", "event went wrong"}) {
+        EXPECT_TRUE(log.contains(QLatin1String(text))) << text;
+    }
+
+    // Still running: the welcome page moves on as ever.
+    qobject_cast<views::WelcomeView*>(Root()->Content())->continueToMenu();
+    EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("MenuView"); }));
 }
