@@ -13,6 +13,7 @@
 #include "data/cms/parser/VelmoraAtomFeedHelper.h"
 #include "data/foundation/IDateTimeService.h"
 #include "data/foundation/IoC.h"
+#include "data/foundation/XmlDocument.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ void BM_FeedIntoEpisodes(benchmark::State& state) {
     const data::UriEncoder encoder;
     qsizetype read = 0;
     for (auto _ : state) {
-        QDomDocument document;
-        document.setContent(fixture.feed, true);
+        const data::XmlDocument document = data::XmlDocument::Parse(fixture.feed);
         const data::EpisodeList episodes = data::VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(
             document.documentElement(), encoder, false);
         read = episodes.size();

@@ -16,8 +16,8 @@ namespace {
 }
 
 // The child's text; null when the child is absent.
-QString Text(const QDomElement& parent, QStringView name) {
-    const QDomElement child = FirstPlainChild(parent, name);
+QString Text(const XmlElement& parent, QStringView name) {
+    const XmlElement child = FirstPlainChild(parent, name);
     if (child.isNull()) {
         return {};
     }
@@ -59,7 +59,7 @@ QUrl RequiredUri(const QString& text, QStringView field) {
     return url;
 }
 
-AdvertBreakInformation ReadBreak(const QDomElement& element) {
+AdvertBreakInformation ReadBreak(const XmlElement& element) {
     AdvertBreakInformation breakInfo;
     breakInfo.SetBreakOffset(
         RequiredInt(Text(element, u"breakOffset"), u"breakOffset", AdvertBreakInformation::kAbsentOffset));
@@ -72,8 +72,7 @@ AdvertBreakInformation ReadBreak(const QDomElement& element) {
     return breakInfo;
 }
 
-std::shared_ptr<AssetAdvertInformation> ReadAdverts(const QDomElement& adverts,
-                                                    const QDomElement& assetInfo) {
+std::shared_ptr<AssetAdvertInformation> ReadAdverts(const XmlElement& adverts, const XmlElement& assetInfo) {
     auto info = std::make_shared<AssetAdvertInformation>();
     if (const QString targeting = Text(adverts, u"targetingUri"); !targeting.isNull()) {
         info->SetAdServerUri(RequiredUri(targeting, u"targetingUri"));
@@ -101,7 +100,7 @@ std::shared_ptr<AssetAdvertInformation> ReadAdverts(const QDomElement& adverts,
     if (const QString duration = Text(assetInfo, u"duration"); !duration.isNull()) {
         info->SetDuration(duration);
     }
-    for (const QDomElement& element : PlainChildren(FirstPlainChild(adverts, u"breaks"), u"break")) {
+    for (const XmlElement& element : PlainChildren(FirstPlainChild(adverts, u"breaks"), u"break")) {
         try {
             info->Breaks().append(ReadBreak(element));
         } catch (const FormatException& error) {
@@ -130,27 +129,27 @@ void CmsAssetDataProvider::GetAssetInformation(const std::shared_ptr<EpisodeMode
     Fetch(
         episode->AssetInfoServiceUrl(),
         {navigateToErrorPageOnWebException, false, std::move(onErrorContinuationAt)},
-        [decryptor = _aisDecryptionHelper](const QDomDocument& doc) {
+        [decryptor = _aisDecryptionHelper](const XmlDocument& doc) {
             return ExtractAssetInfo(doc, *decryptor);
         },
         [callback = std::move(callback)](const std::shared_ptr<AssetInformation>& info) { callback(info); });
 }
 
 std::shared_ptr<AssetInformation> CmsAssetDataProvider::ExtractAssetInfo(
-    const QDomDocument& doc, const IPortableDecryptor& decryptor) {
+    const XmlDocument& doc, const IPortableDecryptor& decryptor) {
     auto info = std::make_shared<AssetInformation>();
     info->SetSinceBroadcast(-1);
-    const QDomElement root = doc.documentElement();
+    const XmlElement root = doc.documentElement();
     if (root.isNull()) {
         return info;
     }
     info->SetStatus(Attribute(root, u"status"_s));
-    const QDomElement report = FirstPlainChild(root, u"serviceReport");
+    const XmlElement report = FirstPlainChild(root, u"serviceReport");
     if (!report.isNull()) {
         info->ServiceReport().SetReturnCode(RequiredInt(Attribute(report, u"returnCode"_s), u"returnCode"));
         info->ServiceReport().SetDescription(Text(report, u"description"));
     }
-    const QDomElement assetInfo = FirstPlainChild(root, u"assetInfo");
+    const XmlElement assetInfo = FirstPlainChild(root, u"assetInfo");
     if (assetInfo.isNull()) {
         return info;
     }
@@ -158,7 +157,7 @@ std::shared_ptr<AssetInformation> CmsAssetDataProvider::ExtractAssetInfo(
     info->SetProgrammeNumber(Text(assetInfo, u"programmeNumber"));
     info->SetAssetId(Text(assetInfo, u"assetId"));
     info->SetDuration(Text(assetInfo, u"duration"));
-    const QDomElement uriData = FirstPlainChild(assetInfo, u"uriData");
+    const XmlElement uriData = FirstPlainChild(assetInfo, u"uriData");
     if (!uriData.isNull()) {
         info->SetStreamUri(RequiredUri(Text(uriData, u"streamUri"), u"streamUri"));
         const QString token = Text(uriData, u"token").trimmed();
@@ -191,13 +190,13 @@ std::shared_ptr<AssetInformation> CmsAssetDataProvider::ExtractAssetInfo(
         info->SetWebSafeProgrammeId(QString(programmeId).replace(u'/', u'-'));
     }
     info->SetRequestType(Text(assetInfo, u"requestType"));
-    if (const QDomElement adverts = FirstPlainChild(assetInfo, u"adverts"); !adverts.isNull()) {
+    if (const XmlElement adverts = FirstPlainChild(assetInfo, u"adverts"); !adverts.isNull()) {
         info->SetAdverts(ReadAdverts(adverts, assetInfo));
     }
     if (const std::optional<bool> ptc = RequiredBool(Text(assetInfo, u"ptc"), u"ptc")) {
         info->SetPtc(*ptc);
     }
-    if (const QDomElement endCredits = FirstPlainChild(assetInfo, u"endCredits"); !endCredits.isNull()) {
+    if (const XmlElement endCredits = FirstPlainChild(assetInfo, u"endCredits"); !endCredits.isNull()) {
         const std::optional<bool> squeeze = RequiredBool(Text(endCredits, u"squeeze"), u"squeeze");
         const QString squeezeIn = Text(endCredits, u"squeezeIn");
         if (squeeze.value_or(false) && !squeezeIn.isNull()) {

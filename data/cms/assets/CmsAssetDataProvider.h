@@ -30,7 +30,7 @@ public:
                              ErrorCallback onErrorContinuationAt) override;
 
     // Throws FormatException for the values that make the document unusable.
-    static std::shared_ptr<AssetInformation> ExtractAssetInfo(const QDomDocument& doc,
+    static std::shared_ptr<AssetInformation> ExtractAssetInfo(const XmlDocument& doc,
                                                               const IPortableDecryptor& decryptor);
     // "type:item,item,..."; throws FormatException for text without ":".
     static void ParseData(AdvertBreakInformation& breakInfo, const QString& data);

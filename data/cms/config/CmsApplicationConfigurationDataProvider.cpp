@@ -28,8 +28,8 @@ QString PortableKey(QzEnvironment environment, const char* which) {
            QString::fromLatin1(which);
 }
 
-QString RequiredText(const QDomElement& parent, const QString& name) {
-    const QDomElement child = parent.firstChildElement(name);
+QString RequiredText(const XmlElement& parent, const QString& name) {
+    const XmlElement child = parent.firstChildElement(name);
     if (child.isNull()) {
         throw XmlException(QStringLiteral("A Theme lacks its %1 element.").arg(name));
     }
@@ -110,7 +110,7 @@ void CmsApplicationConfigurationDataProvider::GetConfigForEnvironment(QzEnvironm
     _networkRequestMaker->FetchXmlUrl(
         url,
         [this, alive = std::weak_ptr<const bool>(_alive), url, environment, continuation,
-         onErrorContinueAt](const QDomDocument& document) {
+         onErrorContinueAt](const XmlDocument& document) {
             if (alive.expired()) {
                 qCInfo(lcConfig) << "A configuration reply arrived after its reader was gone; dropped.";
                 return;
@@ -134,17 +134,17 @@ void CmsApplicationConfigurationDataProvider::GetConfigForEnvironment(QzEnvironm
 }
 
 std::shared_ptr<const ApplicationConfigurationModel> CmsApplicationConfigurationDataProvider::ExtractConfig(
-    const QDomDocument& document, QzEnvironment environment) {
+    const XmlDocument& document, QzEnvironment environment) {
     auto model = std::make_shared<ApplicationConfigurationModel>();
     model->Environment = environment;
-    const QDomElement root = document.documentElement();
-    const QDomElement properties = root.firstChildElement(QStringLiteral("ClientProperties"));
-    for (QDomElement child = properties.firstChildElement(); !child.isNull();
+    const XmlElement root = document.documentElement();
+    const XmlElement properties = root.firstChildElement(QStringLiteral("ClientProperties"));
+    for (XmlElement child = properties.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         model->Add(child.localName().isEmpty() ? child.tagName() : child.localName(), child.text());
     }
-    const QDomElement version = root.firstChildElement(QStringLiteral("VersionInformation"))
-                                    .firstChildElement(QStringLiteral("MinClientVersion"));
+    const XmlElement version = root.firstChildElement(QStringLiteral("VersionInformation"))
+                                   .firstChildElement(QStringLiteral("MinClientVersion"));
     if (!version.isNull()) {
         model->Add(QStringLiteral("MinClientVersion"), version.text());
     }
@@ -160,10 +160,10 @@ void CmsApplicationConfigurationDataProvider::SetKeysForEnvironment(ApplicationC
     model.IV = GetIVForEnvironment(environment);
 }
 
-void CmsApplicationConfigurationDataProvider::ExtractThemeSettings(const QDomDocument& document) {
-    const QDomElement themes = document.documentElement().firstChildElement(QStringLiteral("Themes"));
+void CmsApplicationConfigurationDataProvider::ExtractThemeSettings(const XmlDocument& document) {
+    const XmlElement themes = document.documentElement().firstChildElement(QStringLiteral("Themes"));
     QList<QPair<QString, std::shared_ptr<const ThemeModel>>> pairs;
-    for (QDomElement theme = themes.firstChildElement(QStringLiteral("Theme")); !theme.isNull();
+    for (XmlElement theme = themes.firstChildElement(QStringLiteral("Theme")); !theme.isNull();
          theme = theme.nextSiblingElement(QStringLiteral("Theme"))) {
         auto model = std::make_shared<ThemeModel>();
         const QString id = RequiredText(theme, QStringLiteral("Id"));

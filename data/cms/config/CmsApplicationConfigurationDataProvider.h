@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDomDocument>
 #include <QUrl>
+#include "data/foundation/XmlDocument.h"
 
 #include <memory>
 
@@ -63,10 +63,10 @@ protected:
     // continuation is announced (server-error texts) and goes to onErrorContinueAt.
     void GetConfigForEnvironment(QzEnvironment environment, ModelCallback continuation,
                                  ErrorCallback onErrorContinueAt);
-    std::shared_ptr<const ApplicationConfigurationModel> ExtractConfig(const QDomDocument& document,
+    std::shared_ptr<const ApplicationConfigurationModel> ExtractConfig(const XmlDocument& document,
                                                                        QzEnvironment environment);
     static void SetKeysForEnvironment(ApplicationConfigurationModel& model, QzEnvironment environment);
-    static void ExtractThemeSettings(const QDomDocument& document);
+    static void ExtractThemeSettings(const XmlDocument& document);
 
     std::shared_ptr<platform::mvvm::Messenger> _messenger;
 

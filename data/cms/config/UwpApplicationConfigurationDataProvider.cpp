@@ -20,8 +20,10 @@ QUrl ConfigurationUrl(QzEnvironment environment, const char* suffix) {
         QStringLiteral(".xml"));
 }
 
+// Addresses are trimmed first: a file laid out with line breaks or blanks around one of them must not
+// cost the viewer the whole configuration, and with it the start.
 QString GatewayUrl(const ApplicationConfigurationModel& model, const QString& key) {
-    const QString value = model.Get(key);
+    const QString value = model.Get(key).trimmed();
     if (!CmsApplicationConfigurationDataProvider::IsAcceptedUrl(QUrl(value))) {
         throw FormatException(
             QStringLiteral("The configuration entry %1 is not an https or loopback URL.").arg(key));
@@ -107,7 +109,7 @@ void UwpApplicationConfigurationDataProvider::ExtractApigeeConfiguration(
     S::SetRemindersDeleteItemUrl(url("RemindersDeleteItemUrl"));
     S::SetContinueWatchingGetUrl(url("ContinueWatchingGetUrl"));
     S::SetVaultiaUrl(url("VaultiaUrl"));
-    const QUrl help(model.Get(QStringLiteral("HelpUrl")), QUrl::StrictMode);
+    const QUrl help(model.Get(QStringLiteral("HelpUrl")).trimmed(), QUrl::StrictMode);
     if (!help.isValid() || help.isRelative()) {
         throw FormatException(QStringLiteral("The configuration entry HelpUrl is not an absolute URL."));
     }

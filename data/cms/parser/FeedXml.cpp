@@ -1,7 +1,6 @@
 #include "data/cms/parser/FeedXml.h"
 
-#include <QDomDocument>
-#include <QDomNode>
+#include "data/foundation/XmlDocument.h"
 
 #include "data/foundation/Exception.h"
 
@@ -9,34 +8,33 @@ namespace rewinda::data::feed_xml {
 
 using namespace Qt::StringLiterals;
 
-ChildIndex::ChildIndex(const QDomElement& parent) {
-    for (QDomElement child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        _children.push_back({child.namespaceURI(), child.localName(), child});
+ChildIndex::ChildIndex(const XmlElement& parent) {
+    for (XmlElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        _children.push_back(child);
     }
 }
 
-QDomElement ChildIndex::First(QStringView ns, QStringView localName) const {
-    for (const Child& child : _children) {
-        if (child.localName == localName && child.ns == ns) {
-            return child.element;
+XmlElement ChildIndex::First(QStringView ns, QStringView localName) const {
+    for (const XmlElement& child : _children) {
+        if (child.Is(ns, localName)) {
+            return child;
         }
     }
     return {};
 }
 
-QList<QDomElement> ChildIndex::All(QStringView ns, QStringView localName) const {
-    QList<QDomElement> result;
-    for (const Child& child : _children) {
-        if (child.localName == localName && child.ns == ns) {
-            result.append(child.element);
+QList<XmlElement> ChildIndex::All(QStringView ns, QStringView localName) const {
+    QList<XmlElement> result;
+    for (const XmlElement& child : _children) {
+        if (child.Is(ns, localName)) {
+            result.append(child);
         }
     }
     return result;
 }
 
 QString ChildIndex::Value(QStringView ns, QStringView localName) const {
-    const QDomElement element = First(ns, localName);
+    const XmlElement element = First(ns, localName);
     if (element.isNull()) {
         return {};
     }
@@ -44,56 +42,48 @@ QString ChildIndex::Value(QStringView ns, QStringView localName) const {
     return text.isNull() ? u""_s : text;
 }
 
-QDomElement FirstChild(const QDomElement& parent, QStringView ns, QStringView localName) {
-    for (QDomElement child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.localName() == localName && child.namespaceURI() == ns) {
+XmlElement FirstChild(const XmlElement& parent, QStringView ns, QStringView localName) {
+    for (XmlElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.Is(ns, localName)) {
             return child;
         }
     }
     return {};
 }
 
-QDomElement FirstDescendant(const QDomElement& parent, QStringView ns, QStringView localName) {
-    for (QDomElement child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.localName() == localName && child.namespaceURI() == ns) {
+XmlElement FirstDescendant(const XmlElement& parent, QStringView ns, QStringView localName) {
+    for (XmlElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.Is(ns, localName)) {
             return child;
         }
-        if (QDomElement found = FirstDescendant(child, ns, localName); !found.isNull()) {
+        if (XmlElement found = FirstDescendant(child, ns, localName); !found.isNull()) {
             return found;
         }
     }
     return {};
 }
 
-QDomElement FirstPlainChild(const QDomElement& parent, QStringView name) {
-    for (QDomElement child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.namespaceURI().isEmpty() && child.localName() == name) {
+XmlElement FirstPlainChild(const XmlElement& parent, QStringView name) {
+    for (XmlElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.Is(u"", name)) {
             return child;
         }
     }
     return {};
 }
 
-QList<QDomElement> PlainChildren(const QDomElement& parent, QStringView name) {
-    QList<QDomElement> result;
-    for (QDomElement child = parent.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.namespaceURI().isEmpty() && child.localName() == name) {
+QList<XmlElement> PlainChildren(const XmlElement& parent, QStringView name) {
+    QList<XmlElement> result;
+    for (XmlElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.Is(u"", name)) {
             result.append(child);
         }
     }
     return result;
 }
 
-QString Attribute(const QDomElement& element, const QString& name) {
-    if (element.isNull() || !element.hasAttribute(name)) {
-        return {};
-    }
-    QString value = element.attribute(name);
-    return value.isNull() ? u""_s : value;
+QString Attribute(const XmlElement& element, QStringView name) {
+    return element.attribute(name);
 }
 
 namespace {
@@ -184,22 +174,22 @@ QUrl ToUri(const QString& text) {
     return url.isValid() ? url : QUrl();
 }
 
-QUrl LinkHref(const QDomElement& parent, const QString& name, QStringView value) {
-    for (QDomElement link = parent.firstChildElement(); !link.isNull(); link = link.nextSiblingElement()) {
-        if (link.localName() == u"link" && link.namespaceURI() == AtomNs && link.hasAttribute(name) &&
-            link.attribute(name) == value) {
-            return ToAbsoluteUri(Attribute(link, u"href"_s));
+QUrl LinkHref(const XmlElement& parent, QStringView name, QStringView value) {
+    for (XmlElement link = parent.firstChildElement(); !link.isNull(); link = link.nextSiblingElement()) {
+        if (const QString attribute = link.attribute(name);
+            link.Is(AtomNs, u"link") && !attribute.isNull() && attribute == value) {
+            return ToAbsoluteUri(Attribute(link, u"href"));
         }
     }
     return {};
 }
 
-QDomElement RequireFeedRoot(const QDomDocument& doc) {
-    const QDomElement root = doc.documentElement();
+XmlElement RequireFeedRoot(const XmlDocument& doc) {
+    const XmlElement root = doc.documentElement();
     if (root.isNull()) {
         return root;
     }
-    if (root.localName() != u"feed" || root.namespaceURI() != AtomNs) {
+    if (!root.Is(AtomNs, u"feed")) {
         throw XmlException(u"The reply is not an Atom feed."_s);
     }
     return root;

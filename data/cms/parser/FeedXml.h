@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDomElement>
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
+#include "data/foundation/XmlDocument.h"
 
 #include <optional>
 #include <vector>
@@ -22,34 +22,29 @@ inline constexpr QStringView MediaNs = u"http://search.yahoo.com/mrss/";
 // local name without walking the DOM each time. The first match wins.
 class ChildIndex {
 public:
-    explicit ChildIndex(const QDomElement& parent);
+    explicit ChildIndex(const XmlElement& parent);
 
     // A null element when there is none.
-    QDomElement First(QStringView ns, QStringView localName) const;
-    QList<QDomElement> All(QStringView ns, QStringView localName) const;
+    XmlElement First(QStringView ns, QStringView localName) const;
+    QList<XmlElement> All(QStringView ns, QStringView localName) const;
     bool Has(QStringView ns, QStringView localName) const { return !First(ns, localName).isNull(); }
     // The text content of the first match; null when there is none.
     QString Value(QStringView ns, QStringView localName) const;
 
 private:
-    struct Child {
-        QString ns;
-        QString localName;
-        QDomElement element;
-    };
-    std::vector<Child> _children;
+    std::vector<XmlElement> _children;
 };
 
 // First child element by namespace and local name; null when none.
-QDomElement FirstChild(const QDomElement& parent, QStringView ns, QStringView localName);
+XmlElement FirstChild(const XmlElement& parent, QStringView ns, QStringView localName);
 // First element anywhere below `parent` (depth first, document order); null when none.
-QDomElement FirstDescendant(const QDomElement& parent, QStringView ns, QStringView localName);
+XmlElement FirstDescendant(const XmlElement& parent, QStringView ns, QStringView localName);
 // Child elements without a namespace, by name.
-QDomElement FirstPlainChild(const QDomElement& parent, QStringView name);
-QList<QDomElement> PlainChildren(const QDomElement& parent, QStringView name);
+XmlElement FirstPlainChild(const XmlElement& parent, QStringView name);
+QList<XmlElement> PlainChildren(const XmlElement& parent, QStringView name);
 
 // The attribute's value; null when the attribute is absent.
-QString Attribute(const QDomElement& element, const QString& name);
+QString Attribute(const XmlElement& element, QStringView name);
 
 // Invariant numbers: optional sign, blanks around allowed, nothing else.
 std::optional<int> ToInt32(const QString& text);
@@ -64,9 +59,9 @@ QUrl ToUri(const QString& text);
 
 // Calls `f` with every atom:entry child of `feed`, in document order.
 template <typename F>
-void ForEachEntry(const QDomElement& feed, F&& f) {
-    for (QDomElement child = feed.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.localName() == u"entry" && child.namespaceURI() == AtomNs) {
+void ForEachEntry(const XmlElement& feed, F&& f) {
+    for (XmlElement child = feed.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.Is(AtomNs, u"entry")) {
             f(child);
         }
     }
@@ -75,9 +70,9 @@ void ForEachEntry(const QDomElement& feed, F&& f) {
 // The records `read` makes of the atom:entry children of `feed`, in document order; an entry it makes
 // nothing of (a null pointer) is left out rather than failing the list.
 template <typename List, typename Read>
-List CollectEntries(const QDomElement& feed, Read&& read) {
+List CollectEntries(const XmlElement& feed, Read&& read) {
     List records;
-    ForEachEntry(feed, [&](const QDomElement& entry) {
+    ForEachEntry(feed, [&](const XmlElement& entry) {
         if (auto record = read(entry)) {
             records.append(std::move(record));
         }
@@ -87,10 +82,10 @@ List CollectEntries(const QDomElement& feed, Read&& read) {
 
 // The href of the first atom:link child of `parent` whose attribute `name` is exactly `value`, read as
 // an absolute URI; empty when there is none.
-QUrl LinkHref(const QDomElement& parent, const QString& name, QStringView value);
+QUrl LinkHref(const XmlElement& parent, QStringView name, QStringView value);
 
 // The root element of `doc` when it is an Atom feed, a null element for a document without a root;
 // any other root fails with XmlException (an error page or another document in place of a feed).
-QDomElement RequireFeedRoot(const QDomDocument& doc);
+XmlElement RequireFeedRoot(const XmlDocument& doc);
 
 }  // namespace rewinda::data::feed_xml

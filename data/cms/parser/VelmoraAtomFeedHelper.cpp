@@ -57,7 +57,7 @@ QString NullWhenEmpty(const QString& value) {
 
 // dcterms:available "start=...; end=...[; scheme=...]".
 void ReadAvailability(const ChildIndex& entry, EpisodeModel& episode) {
-    const QDomElement available = entry.First(DctermsNs, u"available");
+    const XmlElement available = entry.First(DctermsNs, u"available");
     if (available.isNull()) {
         episode.SetAvailableFor(TimeSpan::MinValue());
         return;
@@ -100,7 +100,7 @@ void SetThumbnails(EpisodeModel& episode, const QString& url) {
     }
 }
 
-void ReadMediaGroup(const QDomElement& group, EpisodeModel& episode) {
+void ReadMediaGroup(const XmlElement& group, EpisodeModel& episode) {
     if (group.isNull()) {
         return;
     }
@@ -153,24 +153,24 @@ bool ReadSharedEpisodeFields(const ChildIndex& entry, EpisodeModel& episode, con
     return true;
 }
 
-QUrl LinkHref(const QDomElement& link) {
+QUrl LinkHref(const XmlElement& link) {
     return ToAbsoluteUri(Attribute(link, u"href"_s));
 }
 
 // The first atom:link whose attribute `name` equals `value`; null when none.
-QDomElement FirstLinkWith(const QList<QDomElement>& links, const QString& name, QStringView value) {
-    for (const QDomElement& link : links) {
-        if (link.hasAttribute(name) && link.attribute(name) == value) {
+XmlElement FirstLinkWith(const QList<XmlElement>& links, const QString& name, QStringView value) {
+    for (const XmlElement& link : links) {
+        if (const QString attribute = link.attribute(name); !attribute.isNull() && attribute == value) {
             return link;
         }
     }
     return {};
 }
 
-QStringList ProgIds(const QList<QDomElement>& links) {
+QStringList ProgIds(const QList<XmlElement>& links) {
     QStringList ids;
     bool any = false;
-    for (const QDomElement& link : links) {
+    for (const XmlElement& link : links) {
         if (link.hasAttribute(u"progID"_s)) {
             any = true;
             ids.append(link.attribute(u"progID"_s));
@@ -179,20 +179,20 @@ QStringList ProgIds(const QList<QDomElement>& links) {
     return any ? ids : QStringList();
 }
 
-void ReadBrandImage(const QDomElement& entryNode, BrandModel& brand) {
-    QDomElement thumbnail = FirstDescendant(entryNode, MediaNs, u"thumbnail");
+void ReadBrandImage(const XmlElement& entryNode, BrandModel& brand) {
+    XmlElement thumbnail = FirstDescendant(entryNode, MediaNs, u"thumbnail");
     if (thumbnail.isNull()) {
         return;
     }
     brand.SetImageLink(CmsExtensions::GetAttributeAsUri(thumbnail, u"url"_s));
-    const QDomAttr url = thumbnail.attributeNode(u"url"_s);
+    const QString url = thumbnail.attribute(u"url");
     brand.SetImageLink232x412(VelmoraAtomFeedHelper::GetThumbUri(url, 232, 412));
     brand.SetImageLink279x496(VelmoraAtomFeedHelper::GetThumbUri(url, 279, 496));
     brand.SetImageLink352x625(VelmoraAtomFeedHelper::GetThumbUri(url, 352, 625));
 }
 
 // Steps 5 to 8 of a listed brand: favourite links, flags, counts.
-void ReadBrandDetails(const ChildIndex& entry, const QList<QDomElement>& links, BrandModel& brand,
+void ReadBrandDetails(const ChildIndex& entry, const QList<XmlElement>& links, BrandModel& brand,
                       bool withPresentationBrand) {
     brand.SetNewEpisodesSinceFavourited(ProgIds(links));
     brand.SetExpired(ToBoolean(Dc(entry, u"relation.Expired")).value_or(false));
@@ -219,20 +219,19 @@ QString BrandTitle(const ChildIndex& entry) {
 
 }  // namespace
 
-void VelmoraAtomFeedHelper::ExtractEpisodes(const QDomDocument& doc, const IUriEncoder& uriEncoder,
+void VelmoraAtomFeedHelper::ExtractEpisodes(const XmlDocument& doc, const IUriEncoder& uriEncoder,
                                             const EpisodesCallback& callback, bool isSchema1) {
     callback(ExtractEpisodesFromFeedNode(doc.documentElement(), uriEncoder, isSchema1));
 }
 
-EpisodeList VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(const QDomElement& feedNode,
+EpisodeList VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(const XmlElement& feedNode,
                                                                const IUriEncoder& uriEncoder,
                                                                bool isSchema1) {
-    return CollectEntries<EpisodeList>(feedNode, [&](const QDomElement& entry) {
-        return ExtractEpisodeEntry(entry, uriEncoder, isSchema1);
-    });
+    return CollectEntries<EpisodeList>(
+        feedNode, [&](const XmlElement& entry) { return ExtractEpisodeEntry(entry, uriEncoder, isSchema1); });
 }
 
-std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeEntry(const QDomElement& episodeEntryNode,
+std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeEntry(const XmlElement& episodeEntryNode,
                                                                          const IUriEncoder& uriEncoder,
                                                                          bool isSchema1) {
     const ChildIndex entry(episodeEntryNode);
@@ -261,15 +260,15 @@ std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeEntry(const Q
     return episode;
 }
 
-EpisodeList VelmoraAtomFeedHelper::ExtractEpisodeRecommendationsFromFeedNode(const QDomElement& feedNode,
+EpisodeList VelmoraAtomFeedHelper::ExtractEpisodeRecommendationsFromFeedNode(const XmlElement& feedNode,
                                                                              const IUriEncoder& uriEncoder) {
-    return CollectEntries<EpisodeList>(feedNode, [&](const QDomElement& entry) {
+    return CollectEntries<EpisodeList>(feedNode, [&](const XmlElement& entry) {
         return ExtractEpisodeRecommendationEntry(entry, uriEncoder);
     });
 }
 
 std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeRecommendationEntry(
-    const QDomElement& episodeEntryNode, const IUriEncoder& uriEncoder) {
+    const XmlElement& episodeEntryNode, const IUriEncoder& uriEncoder) {
     const ChildIndex entry(episodeEntryNode);
     auto episode = std::make_shared<EpisodeModel>();
     if (!ReadSharedEpisodeFields(entry, *episode, uriEncoder, false)) {
@@ -278,7 +277,7 @@ std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeRecommendatio
     episode->SetResumeSec(ToInt32(Dc(entry, u"relation.resumeSec")).value_or(0));
     episode->SetRequestType(ParseRequestType(Dc(entry, u"relation.requestType")));
     episode->SetTransmissionChannelCode(NullWhenEmpty(Dc(entry, u"relation.firstTXChannel")));
-    const QDomElement recommended = entry.First(DcNs, u"relation.RecommendedEpisode");
+    const XmlElement recommended = entry.First(DcNs, u"relation.RecommendedEpisode");
     if (!recommended.isNull()) {
         ReadMediaGroup(FirstChild(recommended, MediaNs, u"group"), *episode);
     }
@@ -315,18 +314,18 @@ QString VelmoraAtomFeedHelper::ExtractWebSafeBrandNameString(const QString& idTa
     return rest.mid(rest.lastIndexOf(u'/') + 1);
 }
 
-void VelmoraAtomFeedHelper::ExtractAtoZLetters(const QDomDocument& doc, const IUriEncoder& uriEncoder,
+void VelmoraAtomFeedHelper::ExtractAtoZLetters(const XmlDocument& doc, const IUriEncoder& uriEncoder,
                                                const AtoZLettersCallback& callback) {
     callback(ExtractAtoZLetterModelsFromFeedNode(doc.documentElement(), uriEncoder));
 }
 
-AtoZLetterList VelmoraAtomFeedHelper::ExtractAtoZLetterModelsFromFeedNode(const QDomElement& feedNode,
+AtoZLetterList VelmoraAtomFeedHelper::ExtractAtoZLetterModelsFromFeedNode(const XmlElement& feedNode,
                                                                           const IUriEncoder& uriEncoder) {
     return CollectEntries<AtoZLetterList>(
-        feedNode, [&](const QDomElement& entry) { return ExtractAtoZLetterEntry(entry, uriEncoder); });
+        feedNode, [&](const XmlElement& entry) { return ExtractAtoZLetterEntry(entry, uriEncoder); });
 }
 
-std::shared_ptr<AtoZLetterModel> VelmoraAtomFeedHelper::ExtractAtoZLetterEntry(const QDomElement& feedNode,
+std::shared_ptr<AtoZLetterModel> VelmoraAtomFeedHelper::ExtractAtoZLetterEntry(const XmlElement& feedNode,
                                                                                const IUriEncoder&) {
     const ChildIndex entry(feedNode);
     const QString id = entry.Value(AtomNs, u"id");
@@ -346,16 +345,16 @@ std::shared_ptr<AtoZLetterModel> VelmoraAtomFeedHelper::ExtractAtoZLetterEntry(c
     return letter;
 }
 
-void VelmoraAtomFeedHelper::ExtractBrands(const QDomDocument& doc, const BrandsCallback& callback) {
+void VelmoraAtomFeedHelper::ExtractBrands(const XmlDocument& doc, const BrandsCallback& callback) {
     callback(ExtractBrandsFromFeedNode(doc.documentElement()));
 }
 
-BrandList VelmoraAtomFeedHelper::ExtractBrandsFromFeedNode(const QDomElement& feedNode) {
+BrandList VelmoraAtomFeedHelper::ExtractBrandsFromFeedNode(const XmlElement& feedNode) {
     return CollectEntries<BrandList>(feedNode,
-                                     [&](const QDomElement& entry) { return ExtractBrandEntry(entry); });
+                                     [&](const XmlElement& entry) { return ExtractBrandEntry(entry); });
 }
 
-std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandEntry(const QDomElement& entryNode) {
+std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandEntry(const XmlElement& entryNode) {
     const ChildIndex entry(entryNode);
     const QString title = BrandTitle(entry);
     if (title.isEmpty()) {
@@ -367,7 +366,7 @@ std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandEntry(const QDomE
     brand->SetShortSummary(Dc(entry, u"relation.ShortSynopsis"));
     brand->SetSortLetter(Dc(entry, u"relation.sortLetter"));
     ReadBrandImage(entryNode, *brand);
-    const QList<QDomElement> links = entry.All(AtomNs, u"link");
+    const QList<XmlElement> links = entry.All(AtomNs, u"link");
     brand->SetBrandLink(LinkHref(FirstLinkWith(links, u"rel"_s, u"self")));
     brand->SetEpisodesLink(LinkHref(FirstLinkWith(links, kTitle.toString(), kRewinda)));
     ReadBrandDetails(entry, links, *brand, true);
@@ -375,7 +374,7 @@ std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandEntry(const QDomE
     return brand;
 }
 
-void VelmoraAtomFeedHelper::ExtractBrands(ContentList& brandModels, const QDomElement& entryNode) {
+void VelmoraAtomFeedHelper::ExtractBrands(ContentList& brandModels, const XmlElement& entryNode) {
     auto brand = ExtractBrandEntry(entryNode);
     if (brand && !brand->EpisodesLink().isEmpty()) {
         brand->SetEntryType(EntryType::Brand);
@@ -384,13 +383,13 @@ void VelmoraAtomFeedHelper::ExtractBrands(ContentList& brandModels, const QDomEl
 }
 
 void VelmoraAtomFeedHelper::ExtractBrandsByLetter(ContentList& brandByLetterModels,
-                                                  const QDomElement& entryNode) {
+                                                  const XmlElement& entryNode) {
     const ChildIndex entry(entryNode);
     const QString title = BrandTitle(entry);
     if (title.isEmpty()) {
         return;
     }
-    const QList<QDomElement> links = entry.All(AtomNs, u"link");
+    const QList<XmlElement> links = entry.All(AtomNs, u"link");
     const QUrl episodesLink = LinkHref(FirstLinkWith(links, kTitle.toString(), kRewinda));
     if (episodesLink.isEmpty()) {
         return;
@@ -406,7 +405,7 @@ void VelmoraAtomFeedHelper::ExtractBrandsByLetter(ContentList& brandByLetterMode
     brandByLetterModels.append(std::move(brand));
 }
 
-void VelmoraAtomFeedHelper::ExtractFreeform(ContentList& brandModels, const QDomElement& entryNode) {
+void VelmoraAtomFeedHelper::ExtractFreeform(ContentList& brandModels, const XmlElement& entryNode) {
     const ChildIndex entry(entryNode);
     const QString title = BrandTitle(entry);
     if (title.isEmpty()) {
@@ -420,19 +419,19 @@ void VelmoraAtomFeedHelper::ExtractFreeform(ContentList& brandModels, const QDom
     brandModels.append(std::move(brand));
 }
 
-void VelmoraAtomFeedHelper::ExtractBrandFromBrandFeed(const QDomDocument& doc, const IUriEncoder&,
+void VelmoraAtomFeedHelper::ExtractBrandFromBrandFeed(const XmlDocument& doc, const IUriEncoder&,
                                                       const BrandCallback& callback) {
     callback(ExtractBrandFromBrandFeedHeader(doc.documentElement()));
 }
 
 std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandFromBrandFeedHeader(
-    const QDomElement& feedNode) {
+    const XmlElement& feedNode) {
     auto brand = std::make_shared<BrandModel>();
     const ChildIndex feed(feedNode);
     brand->SetName(feed.Value(AtomNs, kTitle));
     brand->SetSummary(feed.Value(AtomNs, u"subtitle"));
     brand->SetImageLink(ToAbsoluteUri(feed.Value(AtomNs, u"logo")));
-    const QList<QDomElement> links = feed.All(AtomNs, u"link");
+    const QList<XmlElement> links = feed.All(AtomNs, u"link");
     brand->SetBrandLink(LinkHref(FirstLinkWith(links, u"rel"_s, u"self")));
     brand->SetEpisodesLink(LinkHref(FirstLinkWith(links, kTitle.toString(), kRewinda)));
     brand->SetNewEpisodesSinceFavourited(ProgIds(links));
@@ -446,21 +445,21 @@ std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandFromBrandFeedHead
     return brand;
 }
 
-void VelmoraAtomFeedHelper::ExtractBrandAndEpisodes(const QDomDocument& doc, const IUriEncoder& uriEncoder,
+void VelmoraAtomFeedHelper::ExtractBrandAndEpisodes(const XmlDocument& doc, const IUriEncoder& uriEncoder,
                                                     const BrandAndEpisodesCallback& callback) {
-    const QDomElement root = doc.documentElement();
+    const XmlElement root = doc.documentElement();
     callback(ExtractBrandFromBrandEpisodesFeedHeader(root),
              ExtractEpisodesFromFeedNode(root, uriEncoder, false));
 }
 
 std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandFromBrandEpisodesFeedHeader(
-    const QDomElement& feedNode) {
+    const XmlElement& feedNode) {
     auto brand = std::make_shared<BrandModel>();
     const ChildIndex feed(feedNode);
     brand->SetName(feed.Value(AtomNs, kTitle));
     brand->SetSummary(feed.Value(AtomNs, u"subtitle"));
     brand->SetImageLink(ToAbsoluteUri(feed.Value(AtomNs, u"logo")));
-    const QList<QDomElement> links = feed.All(AtomNs, u"link");
+    const QList<XmlElement> links = feed.All(AtomNs, u"link");
     brand->SetBrandLink(LinkHref(FirstLinkWith(links, u"rel"_s, u"up")));
     brand->SetEpisodesLink(LinkHref(FirstLinkWith(links, u"rel"_s, u"self")));
     brand->SetPresentationBrand(Dc(feed, u"relation.presentationBrand"));
@@ -468,7 +467,7 @@ std::shared_ptr<BrandModel> VelmoraAtomFeedHelper::ExtractBrandFromBrandEpisodes
     return brand;
 }
 
-ProgrammeTypeEnum VelmoraAtomFeedHelper::ExtractBrandProgrammeType(const QDomElement& entryNode) {
+ProgrammeTypeEnum VelmoraAtomFeedHelper::ExtractBrandProgrammeType(const XmlElement& entryNode) {
     return BrandHubJsonHelper::ParseProgrammeType(
         FirstChild(entryNode, DcNs, u"relation.ProgrammeType").text());
 }
@@ -487,18 +486,11 @@ QUrl VelmoraAtomFeedHelper::GetThumbUri(const QString& thumbUrl, int height, int
     return BrandHubJsonHelper::GetThumbUri(thumbUrl, height, width);
 }
 
-QUrl VelmoraAtomFeedHelper::GetThumbUri(const QDomAttr& thumbUrlAttr, int height, int width) {
-    if (thumbUrlAttr.isNull()) {
-        return {};
-    }
-    return GetThumbUri(thumbUrlAttr.value(), height, width);
-}
-
-QUrl VelmoraAtomFeedHelper::GetAttributeAsUri(const QDomElement& element, const QString& attributeName) {
+QUrl VelmoraAtomFeedHelper::GetAttributeAsUri(const XmlElement& element, const QString& attributeName) {
     return CmsExtensions::GetAttributeAsUri(element, attributeName);
 }
 
-QUrl CmsExtensions::GetAttributeAsUri(const QDomElement& parentElement, const QString& attributeName,
+QUrl CmsExtensions::GetAttributeAsUri(const XmlElement& parentElement, const QString& attributeName,
                                       const QStringList& queryPairs) {
     const QString value = Attribute(parentElement, attributeName);
     if (value.isEmpty()) {

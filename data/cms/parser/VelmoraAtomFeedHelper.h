@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QDomAttr>
-#include <QDomDocument>
-#include <QDomElement>
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include "data/foundation/XmlDocument.h"
 
 #include <functional>
 #include <memory>
@@ -41,61 +39,60 @@ class VelmoraAtomFeedHelper {
 public:
     VelmoraAtomFeedHelper() = delete;
 
-    static void ExtractEpisodes(const QDomDocument& doc, const IUriEncoder& uriEncoder,
+    static void ExtractEpisodes(const XmlDocument& doc, const IUriEncoder& uriEncoder,
                                 const EpisodesCallback& callback, bool isSchema1);
     // One episode per atom:entry child that gives one, in document order; empty for a null node.
-    static EpisodeList ExtractEpisodesFromFeedNode(const QDomElement& feedNode, const IUriEncoder& uriEncoder,
+    static EpisodeList ExtractEpisodesFromFeedNode(const XmlElement& feedNode, const IUriEncoder& uriEncoder,
                                                    bool isSchema1);
-    static std::shared_ptr<EpisodeModel> ExtractEpisodeEntry(const QDomElement& episodeEntryNode,
+    static std::shared_ptr<EpisodeModel> ExtractEpisodeEntry(const XmlElement& episodeEntryNode,
                                                              const IUriEncoder& uriEncoder, bool isSchema1);
-    static EpisodeList ExtractEpisodeRecommendationsFromFeedNode(const QDomElement& feedNode,
+    static EpisodeList ExtractEpisodeRecommendationsFromFeedNode(const XmlElement& feedNode,
                                                                  const IUriEncoder& uriEncoder);
-    static std::shared_ptr<EpisodeModel> ExtractEpisodeRecommendationEntry(
-        const QDomElement& episodeEntryNode, const IUriEncoder& uriEncoder);
+    static std::shared_ptr<EpisodeModel> ExtractEpisodeRecommendationEntry(const XmlElement& episodeEntryNode,
+                                                                           const IUriEncoder& uriEncoder);
     static void PopulateDerivedProperties(EpisodeModel& episode);
     // The second-to-last "/"-separated segment; empty for null text or text without "/".
     static QString ExtractWebSafeBrandNameString(const QString& idTag);
 
-    static void ExtractAtoZLetters(const QDomDocument& doc, const IUriEncoder& uriEncoder,
+    static void ExtractAtoZLetters(const XmlDocument& doc, const IUriEncoder& uriEncoder,
                                    const AtoZLettersCallback& callback);
-    static AtoZLetterList ExtractAtoZLetterModelsFromFeedNode(const QDomElement& feedNode,
+    static AtoZLetterList ExtractAtoZLetterModelsFromFeedNode(const XmlElement& feedNode,
                                                               const IUriEncoder& uriEncoder);
-    static std::shared_ptr<AtoZLetterModel> ExtractAtoZLetterEntry(const QDomElement& feedNode,
+    static std::shared_ptr<AtoZLetterModel> ExtractAtoZLetterEntry(const XmlElement& feedNode,
                                                                    const IUriEncoder& uriEncoder);
 
-    static void ExtractBrands(const QDomDocument& doc, const BrandsCallback& callback);
-    static BrandList ExtractBrandsFromFeedNode(const QDomElement& feedNode);
-    static std::shared_ptr<BrandModel> ExtractBrandEntry(const QDomElement& entryNode);
+    static void ExtractBrands(const XmlDocument& doc, const BrandsCallback& callback);
+    static BrandList ExtractBrandsFromFeedNode(const XmlElement& feedNode);
+    static std::shared_ptr<BrandModel> ExtractBrandEntry(const XmlElement& entryNode);
     // Adds the entry's programme when it has an episodes link.
-    static void ExtractBrands(ContentList& brandModels, const QDomElement& entryNode);
+    static void ExtractBrands(ContentList& brandModels, const XmlElement& entryNode);
     // Adds the entry's programme, a BrandByLetterModel, when it has an episodes link.
-    static void ExtractBrandsByLetter(ContentList& brandByLetterModels, const QDomElement& entryNode);
+    static void ExtractBrandsByLetter(ContentList& brandByLetterModels, const XmlElement& entryNode);
     // Adds a free-form entry that has a title.
-    static void ExtractFreeform(ContentList& brandModels, const QDomElement& entryNode);
+    static void ExtractFreeform(ContentList& brandModels, const XmlElement& entryNode);
 
-    static void ExtractBrandFromBrandFeed(const QDomDocument& doc, const IUriEncoder& uriEncoder,
+    static void ExtractBrandFromBrandFeed(const XmlDocument& doc, const IUriEncoder& uriEncoder,
                                           const BrandCallback& callback);
-    static std::shared_ptr<BrandModel> ExtractBrandFromBrandFeedHeader(const QDomElement& feedNode);
-    static void ExtractBrandAndEpisodes(const QDomDocument& doc, const IUriEncoder& uriEncoder,
+    static std::shared_ptr<BrandModel> ExtractBrandFromBrandFeedHeader(const XmlElement& feedNode);
+    static void ExtractBrandAndEpisodes(const XmlDocument& doc, const IUriEncoder& uriEncoder,
                                         const BrandAndEpisodesCallback& callback);
-    static std::shared_ptr<BrandModel> ExtractBrandFromBrandEpisodesFeedHeader(const QDomElement& feedNode);
+    static std::shared_ptr<BrandModel> ExtractBrandFromBrandEpisodesFeedHeader(const XmlElement& feedNode);
 
-    static ProgrammeTypeEnum ExtractBrandProgrammeType(const QDomElement& entryNode);
+    static ProgrammeTypeEnum ExtractBrandProgrammeType(const XmlElement& entryNode);
     // Invariant date and time, converted to UTC (a text without a zone counts as local time). On
     // failure `result` keeps what the caller put there.
     static bool TryParseUtc(const QString& s, DateTime& result);
     // The address with every digits-x-digits run replaced by "{width}x{height}"; null when the text is
-    // not an absolute URI.
+    // not an absolute URI (a null text among them: an absent attribute).
     static QUrl GetThumbUri(const QString& thumbUrl, int height, int width);
-    static QUrl GetThumbUri(const QDomAttr& thumbUrlAttr, int height, int width);
-    static QUrl GetAttributeAsUri(const QDomElement& element, const QString& attributeName);
+    static QUrl GetAttributeAsUri(const XmlElement& element, const QString& attributeName);
 };
 
 class CmsExtensions {
 public:
     CmsExtensions() = delete;
     // The attribute as an absolute URI with `queryPairs` appended; null when absent, empty or not absolute.
-    static QUrl GetAttributeAsUri(const QDomElement& parentElement, const QString& attributeName,
+    static QUrl GetAttributeAsUri(const XmlElement& parentElement, const QString& attributeName,
                                   const QStringList& queryPairs = {});
 };
 

@@ -9,15 +9,16 @@ using namespace Qt::StringLiterals;
 using namespace feed_xml;
 
 void CmsAtoZDataProvider::GetAllAtoZLetters(AtoZLettersCallback callback, bool includeAll) {
-    _pending->getAllAtoZLettersCallback = std::move(callback);
-    _pending->_includeAll = includeAll;
     Fetch(
         VelmoraServiceUriHelper::GetAtoZUri(), {true, true, {}},
-        [encoder = UriEncoder()](const QDomDocument& doc) {
+        [encoder = UriEncoder()](const XmlDocument& doc) {
             return VelmoraAtomFeedHelper::ExtractAtoZLetterModelsFromFeedNode(RequireFeedRoot(doc), *encoder);
         },
-        [pending = _pending](const AtoZLetterList& letters) {
-            OnGetAllAtoZLettersCompleted(*pending, letters);
+        [callback = std::move(callback), includeAll](const AtoZLetterList& letters) {
+            const AtoZLetterList marked = MarkLetters(letters, includeAll);
+            if (callback) {
+                callback(marked);
+            }
         });
 }
 
@@ -38,12 +39,11 @@ void CmsAtoZDataProvider::GetBrandsForAtoZLetter(const QUrl& aToZLetterFeedLink,
           });
 }
 
-std::pair<BrandByLetterList, QUrl> CmsAtoZDataProvider::ExtractBrands(const QDomDocument& doc) {
-    const QDomElement root = RequireFeedRoot(doc);
+std::pair<BrandByLetterList, QUrl> CmsAtoZDataProvider::ExtractBrands(const XmlDocument& doc) {
+    const XmlElement root = RequireFeedRoot(doc);
     ContentList entries;
-    ForEachEntry(root, [&](const QDomElement& entry) {
-        VelmoraAtomFeedHelper::ExtractBrandsByLetter(entries, entry);
-    });
+    ForEachEntry(
+        root, [&](const XmlElement& entry) { VelmoraAtomFeedHelper::ExtractBrandsByLetter(entries, entry); });
     BrandByLetterList brands;
     for (const auto& entry : entries) {
         brands.append(std::static_pointer_cast<BrandByLetterModel>(entry));
@@ -72,14 +72,6 @@ AtoZLetterList CmsAtoZDataProvider::MarkLetters(const AtoZLetterList& feedLetter
         letters.append(std::move(letter));
     }
     return letters;
-}
-
-void CmsAtoZDataProvider::OnGetAllAtoZLettersCompleted(const PendingLetters& pending,
-                                                       const AtoZLetterList& feedLetters) {
-    const AtoZLetterList letters = MarkLetters(feedLetters, pending._includeAll);
-    if (pending.getAllAtoZLettersCallback) {
-        pending.getAllAtoZLettersCallback(letters);
-    }
 }
 
 }  // namespace rewinda::data

@@ -17,7 +17,7 @@ public:
     static constexpr QStringView NumbersToken = u"0-9";
 
     // Always 27 letters ("A" to "Z", "0-9"), 28 with "All" first; HasBrands tells which the index feed
-    // lists. Overlapping calls all end in the callback of the latest one.
+    // lists. Every call is answered through its own callback, with its own flag, also when calls overlap.
     void GetAllAtoZLetters(AtoZLettersCallback callback, bool includeAll) override;
     // "All" reads the feed of "a".
     void GetBrandsForAtoZLetter(const QString& aToZLetter, PagedLetterBrandsCallback callback,
@@ -25,20 +25,9 @@ public:
     void GetBrandsForAtoZLetter(const QUrl& aToZLetterFeedLink, PagedLetterBrandsCallback callback,
                                 ErrorCallback onErrorContinueAt) override;
 
-    static std::pair<BrandByLetterList, QUrl> ExtractBrands(const QDomDocument& doc);
+    static std::pair<BrandByLetterList, QUrl> ExtractBrands(const XmlDocument& doc);
     // The fixed letter list marked from the letters of the index feed.
     static AtoZLetterList MarkLetters(const AtoZLetterList& feedLetters, bool includeAll);
-
-private:
-    // The last GetAllAtoZLetters call's callback and flag; shared with replies still in flight.
-    struct PendingLetters {
-        AtoZLettersCallback getAllAtoZLettersCallback;
-        bool _includeAll = false;
-    };
-    static void OnGetAllAtoZLettersCompleted(const PendingLetters& pending,
-                                             const AtoZLetterList& feedLetters);
-
-    std::shared_ptr<PendingLetters> _pending = std::make_shared<PendingLetters>();
 };
 
 }  // namespace rewinda::data

@@ -34,7 +34,7 @@ void CmsCatchUpDataProvider::GetAllEpisodes(const std::shared_ptr<CatchUpDayMode
     const QUrl url = VelmoraServiceUriHelper::GetCatchUpUri(catchup->CatchUpDate().ToString(u"yyyy/MM/dd"));
     Fetch(
         url, {true, true, std::move(onErrorContinueAt)},
-        [encoder = UriEncoder()](const QDomDocument& doc) {
+        [encoder = UriEncoder()](const XmlDocument& doc) {
             return VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(feed_xml::RequireFeedRoot(doc),
                                                                       *encoder, false);
         },

@@ -17,15 +17,16 @@ QString ResourceType(const ChildIndex& entry) {
 
 struct Thumbnail {
     QUrl link;
-    QDomAttr url;
+    // Null when the thumbnail has no url attribute.
+    QString url;
 };
 
-Thumbnail FirstThumbnail(const QDomElement& entry) {
-    QDomElement thumbnail = FirstDescendant(entry, MediaNs, u"thumbnail");
+Thumbnail FirstThumbnail(const XmlElement& entry) {
+    XmlElement thumbnail = FirstDescendant(entry, MediaNs, u"thumbnail");
     if (thumbnail.isNull()) {
         return {};
     }
-    return {CmsExtensions::GetAttributeAsUri(thumbnail, u"url"_s), thumbnail.attributeNode(u"url"_s)};
+    return {CmsExtensions::GetAttributeAsUri(thumbnail, u"url"_s), thumbnail.attribute(u"url")};
 }
 
 }  // namespace
@@ -48,20 +49,20 @@ void CmsCollectionDataProvider::GetContent(const std::shared_ptr<CollectionModel
     }
     Fetch(
         collection->BrandsLink(), {true, true, std::move(onErrorContinueAt)},
-        [encoder = UriEncoder()](const QDomDocument& doc) { return ExtractCollectionBrands(doc, *encoder); },
+        [encoder = UriEncoder()](const XmlDocument& doc) { return ExtractCollectionBrands(doc, *encoder); },
         [callback = std::move(callback)](const ContentList& content) { callback(content); });
 }
 
-CollectionList CmsCollectionDataProvider::ExtractCollections(const QDomDocument& doc) {
+CollectionList CmsCollectionDataProvider::ExtractCollections(const XmlDocument& doc) {
     CollectionList collections;
-    ForEachEntry(RequireFeedRoot(doc), [&](const QDomElement& element) {
+    ForEachEntry(RequireFeedRoot(doc), [&](const XmlElement& element) {
         const ChildIndex entry(element);
         const QString id = entry.Value(AtomNs, u"id");
         const QString title = entry.Value(AtomNs, u"title");
         if (ResourceType(entry) != u"COLLECTION" || id.isNull() || title.isNull()) {
             return;
         }
-        const QDomElement link = entry.First(AtomNs, u"link");
+        const XmlElement link = entry.First(AtomNs, u"link");
         const QString href = Attribute(link, u"href"_s);
         const QUrl brandsLink = ToAbsoluteUri(href);
         // A collection whose feed cannot be fetched is left out rather than failing every other one.
@@ -86,9 +87,9 @@ CollectionList CmsCollectionDataProvider::ExtractCollections(const QDomDocument&
     return collections;
 }
 
-CollectionFlattenedList CmsCollectionDataProvider::ExtractCollectionsFlattened(const QDomDocument& doc) {
+CollectionFlattenedList CmsCollectionDataProvider::ExtractCollectionsFlattened(const XmlDocument& doc) {
     CollectionFlattenedList entries;
-    ForEachEntry(RequireFeedRoot(doc), [&](const QDomElement& element) {
+    ForEachEntry(RequireFeedRoot(doc), [&](const XmlElement& element) {
         const ChildIndex entry(element);
         const QString id = entry.Value(AtomNs, u"id");
         const QString title = entry.Value(AtomNs, u"title");
@@ -108,10 +109,10 @@ CollectionFlattenedList CmsCollectionDataProvider::ExtractCollectionsFlattened(c
     return entries;
 }
 
-ContentList CmsCollectionDataProvider::ExtractCollectionBrands(const QDomDocument& doc,
+ContentList CmsCollectionDataProvider::ExtractCollectionBrands(const XmlDocument& doc,
                                                                const IUriEncoder& uriEncoder) {
     ContentList content;
-    ForEachEntry(RequireFeedRoot(doc), [&](const QDomElement& element) {
+    ForEachEntry(RequireFeedRoot(doc), [&](const XmlElement& element) {
         const QString type = FirstChild(element, DcNs, u"relation.resourceType").text();
         if (type == u"BRAND") {
             VelmoraAtomFeedHelper::ExtractBrands(content, element);

@@ -19,9 +19,9 @@ public:
                     ErrorCallback onErrorContinueAt) override;
 
     // Entries of another kind, without id or title, or without a usable first link are left out.
-    static CollectionList ExtractCollections(const QDomDocument& doc);
-    static CollectionFlattenedList ExtractCollectionsFlattened(const QDomDocument& doc);
-    static ContentList ExtractCollectionBrands(const QDomDocument& doc, const IUriEncoder& uriEncoder);
+    static CollectionList ExtractCollections(const XmlDocument& doc);
+    static CollectionFlattenedList ExtractCollectionsFlattened(const XmlDocument& doc);
+    static ContentList ExtractCollectionBrands(const XmlDocument& doc, const IUriEncoder& uriEncoder);
     // The segment between "/pmlsd/collections/" and "/rewinda.atom" of the lower-cased address; null
     // when either is missing.
     static QString ParseOutWebSafeName(const QString& brandsLinkUrl);

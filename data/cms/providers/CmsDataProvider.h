@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDomDocument>
 #include <QString>
 #include <QUrl>
+#include "data/foundation/XmlDocument.h"
 
 #include <memory>
 #include <optional>
@@ -57,7 +57,7 @@ template <typename Read, typename Deliver>
 void CmsDataProvider::Fetch(const QUrl& url, FetchOptions options, Read read, Deliver deliver) const {
     FetchDocument(
         url, options,
-        [url, options, read = std::move(read), deliver = std::move(deliver)](const QDomDocument& doc) {
+        [url, options, read = std::move(read), deliver = std::move(deliver)](const XmlDocument& doc) {
             std::optional<decltype(read(doc))> result;
             try {
                 result.emplace(read(doc));

@@ -12,7 +12,7 @@ namespace {
 
 // The href of the first link titled exactly `title`, relative or absolute; empty when missing or invalid.
 QUrl TitledLink(const ChildIndex& entry, QStringView title, const QUrl& feedUrl) {
-    for (const QDomElement& link : entry.All(AtomNs, u"link")) {
+    for (const XmlElement& link : entry.All(AtomNs, u"link")) {
         if (link.hasAttribute(u"title"_s) && link.attribute(u"title"_s) == title) {
             const QUrl href = ToUri(Attribute(link, u"href"_s));
             return href.isRelative() && !href.isEmpty() ? feedUrl.resolved(href) : href;
@@ -27,7 +27,7 @@ void CmsGenreDataProvider::GetAll(GenresCallback callback, ErrorCallback onError
     const QUrl url = VelmoraServiceUriHelper::GenresUri();
     Fetch(
         url, {true, true, std::move(onErrorContinueAt)},
-        [url](const QDomDocument& doc) { return ExtractGenres(doc, url); },
+        [url](const XmlDocument& doc) { return ExtractGenres(doc, url); },
         [callback = std::move(callback)](const GenreList& genres) { callback(genres); });
 }
 
@@ -39,9 +39,9 @@ void CmsGenreDataProvider::GetBrands(const QUrl& brandsLink, PagedBrandsCallback
           });
 }
 
-GenreList CmsGenreDataProvider::ExtractGenres(const QDomDocument& doc, const QUrl& feedUrl) {
+GenreList CmsGenreDataProvider::ExtractGenres(const XmlDocument& doc, const QUrl& feedUrl) {
     GenreList genres;
-    ForEachEntry(RequireFeedRoot(doc), [&](const QDomElement& element) {
+    ForEachEntry(RequireFeedRoot(doc), [&](const XmlElement& element) {
         const ChildIndex entry(element);
         const QString title = entry.Value(AtomNs, u"title");
         if (title.isNull()) {
@@ -63,11 +63,11 @@ GenreList CmsGenreDataProvider::ExtractGenres(const QDomDocument& doc, const QUr
     return genres;
 }
 
-std::pair<BrandList, QUrl> CmsGenreDataProvider::ExtractBrands(const QDomDocument& doc) {
-    const QDomElement root = RequireFeedRoot(doc);
+std::pair<BrandList, QUrl> CmsGenreDataProvider::ExtractBrands(const XmlDocument& doc) {
+    const XmlElement root = RequireFeedRoot(doc);
     ContentList entries;
     ForEachEntry(root,
-                 [&](const QDomElement& entry) { VelmoraAtomFeedHelper::ExtractBrands(entries, entry); });
+                 [&](const XmlElement& entry) { VelmoraAtomFeedHelper::ExtractBrands(entries, entry); });
     BrandList brands;
     for (const auto& entry : entries) {
         brands.append(std::static_pointer_cast<BrandModel>(entry));

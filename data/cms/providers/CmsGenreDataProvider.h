@@ -18,8 +18,8 @@ public:
                    ErrorCallback onErrorContinueAt) override;
 
     // The categories that have a transmission-date link; links relative to `feedUrl` are resolved.
-    static GenreList ExtractGenres(const QDomDocument& doc, const QUrl& feedUrl);
-    static std::pair<BrandList, QUrl> ExtractBrands(const QDomDocument& doc);
+    static GenreList ExtractGenres(const XmlDocument& doc, const QUrl& feedUrl);
+    static std::pair<BrandList, QUrl> ExtractBrands(const XmlDocument& doc);
 };
 
 }  // namespace rewinda::data

@@ -19,10 +19,10 @@ void CmsQzRecommendsDataProvider::GetRecommendedBrandsPlatformClientVersion(Vers
           [callback](std::optional<double> version) { callback(version); });
 }
 
-BrandList CmsQzRecommendsDataProvider::ExtractBrands(const QDomDocument& doc) {
+BrandList CmsQzRecommendsDataProvider::ExtractBrands(const XmlDocument& doc) {
     ContentList entries;
-    ForEachEntry(RequireFeedRoot(doc), [&](const QDomElement& entry) {
-        const QDomElement type = FirstChild(entry, DcNs, u"relation.resourceType");
+    ForEachEntry(RequireFeedRoot(doc), [&](const XmlElement& entry) {
+        const XmlElement type = FirstChild(entry, DcNs, u"relation.resourceType");
         if (type.isNull() || type.text() == u"BRAND") {
             VelmoraAtomFeedHelper::ExtractBrands(entries, entry);
         }
@@ -34,12 +34,12 @@ BrandList CmsQzRecommendsDataProvider::ExtractBrands(const QDomDocument& doc) {
     return brands;
 }
 
-std::optional<double> CmsQzRecommendsDataProvider::ExtractVersionNumber(const QDomDocument& doc) {
-    const QDomElement root = RequireFeedRoot(doc);
+std::optional<double> CmsQzRecommendsDataProvider::ExtractVersionNumber(const XmlDocument& doc) {
+    const XmlElement root = RequireFeedRoot(doc);
     if (root.isNull()) {
         return std::nullopt;
     }
-    const QDomElement element = FirstChild(root, DcNs, u"relation.platformClientVersion");
+    const XmlElement element = FirstChild(root, DcNs, u"relation.platformClientVersion");
     if (element.isNull()) {
         return 0.1;
     }

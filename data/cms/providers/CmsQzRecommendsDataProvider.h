@@ -17,9 +17,9 @@ public:
     void GetRecommendedBrandsPlatformClientVersion(VersionCallback callback) override;
 
     // Entries without a resource type or of type "BRAND" that have an episodes link.
-    static BrandList ExtractBrands(const QDomDocument& doc);
+    static BrandList ExtractBrands(const XmlDocument& doc);
     // 0.1 unless the feed states its own; an unreadable number fails the read.
-    static std::optional<double> ExtractVersionNumber(const QDomDocument& doc);
+    static std::optional<double> ExtractVersionNumber(const XmlDocument& doc);
 };
 
 }  // namespace rewinda::data

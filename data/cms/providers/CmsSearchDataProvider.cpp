@@ -12,9 +12,9 @@ void CmsSearchDataProvider::GetSearchResults(const QString& searchTerm, ContentC
           [callback = std::move(callback)](const ContentList& results) { callback(results); });
 }
 
-ContentList CmsSearchDataProvider::ExtractSearchResults(const QDomDocument& doc) {
+ContentList CmsSearchDataProvider::ExtractSearchResults(const XmlDocument& doc) {
     ContentList results;
-    feed_xml::ForEachEntry(feed_xml::RequireFeedRoot(doc), [&](const QDomElement& entry) {
+    feed_xml::ForEachEntry(feed_xml::RequireFeedRoot(doc), [&](const XmlElement& entry) {
         VelmoraAtomFeedHelper::ExtractBrands(results, entry);
     });
     return results;

@@ -19,7 +19,7 @@ public:
         CmsDataProvider::SetUriEncoder(std::move(value));
     }
 
-    static ContentList ExtractSearchResults(const QDomDocument& doc);
+    static ContentList ExtractSearchResults(const XmlDocument& doc);
 };
 
 }  // namespace rewinda::data

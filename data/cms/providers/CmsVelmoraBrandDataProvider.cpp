@@ -7,7 +7,7 @@ namespace rewinda::data {
 void CmsVelmoraBrandDataProvider::GetBrandFromBrandLink(const QUrl& brandLink, BrandCallback callback) {
     Fetch(
         brandLink, {false, true, {}},
-        [](const QDomDocument& doc) {
+        [](const XmlDocument& doc) {
             return VelmoraAtomFeedHelper::ExtractBrandFromBrandFeedHeader(feed_xml::RequireFeedRoot(doc));
         },
         [callback = std::move(callback)](const std::shared_ptr<BrandModel>& brand) { callback(brand); });

@@ -32,7 +32,7 @@ void CmsVelmoraEpisodeDataProvider::GetAllEpisodes(const std::shared_ptr<BrandMo
     }
     Fetch(
         brand->EpisodesLink(), {true, true, {}},
-        [encoder = UriEncoder()](const QDomDocument& doc) {
+        [encoder = UriEncoder()](const XmlDocument& doc) {
             return VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(RequireFeedRoot(doc), *encoder, false);
         },
         [callback = std::move(callback)](const EpisodeList& episodes) { callback(episodes); });
@@ -42,8 +42,8 @@ void CmsVelmoraEpisodeDataProvider::GetBrandAndAllEpisodesFromRewindaFeed(const 
                                                                           BrandAndEpisodesCallback callback) {
     Fetch(
         feedUri, {true, true, {}},
-        [encoder = UriEncoder()](const QDomDocument& doc) {
-            const QDomElement root = RequireFeedRoot(doc);
+        [encoder = UriEncoder()](const XmlDocument& doc) {
+            const XmlElement root = RequireFeedRoot(doc);
             return BrandAndEpisodes{
                 VelmoraAtomFeedHelper::ExtractBrandFromBrandEpisodesFeedHeader(root),
                 VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(root, *encoder, false)};
@@ -77,9 +77,9 @@ void CmsVelmoraEpisodeDataProvider::GetAllEpisodes(const std::shared_ptr<BrandMo
     }
     Fetch(
         brand->EpisodesLink(), {true, true, {}},
-        [encoder = UriEncoder()](const QDomDocument& doc) {
-            const QDomElement root = RequireFeedRoot(doc);
-            const QDomElement presentation = FirstChild(root, DcNs, u"relation.presentationBrand");
+        [encoder = UriEncoder()](const XmlDocument& doc) {
+            const XmlElement root = RequireFeedRoot(doc);
+            const XmlElement presentation = FirstChild(root, DcNs, u"relation.presentationBrand");
             return EpisodesAndPresentation{
                 VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(root, *encoder, false),
                 presentation.isNull() ? QString() : presentation.text()};
@@ -96,7 +96,7 @@ void CmsVelmoraEpisodeDataProvider::GetAllEpisodes(const std::shared_ptr<BrandMo
         });
 }
 
-BrandList CmsVelmoraEpisodeDataProvider::ExtractBrands(const QDomDocument& doc) {
+BrandList CmsVelmoraEpisodeDataProvider::ExtractBrands(const XmlDocument& doc) {
     return CmsQzRecommendsDataProvider::ExtractBrands(doc);
 }
 

@@ -27,7 +27,7 @@ public:
                         BrandCallback brandUpdateCallback) override;
 
     // Entries without a resource type or of type "BRAND" that have an episodes link.
-    static BrandList ExtractBrands(const QDomDocument& doc);
+    static BrandList ExtractBrands(const XmlDocument& doc);
 };
 
 }  // namespace rewinda::data

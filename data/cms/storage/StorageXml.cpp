@@ -1,9 +1,10 @@
 #include "data/cms/storage/StorageXml.h"
 
-#include <QDomDocument>
 #include <QLocale>
 #include <QXmlStreamWriter>
 
+#include "data/foundation/Exception.h"
+#include "data/foundation/XmlDocument.h"
 #include "data/foundation/models/CmsTitleStateSettings.h"
 
 namespace rewinda::data {
@@ -56,19 +57,22 @@ std::optional<int> ReadInteger(const QString& text) {
 }
 
 // The root element when the document is well formed and its root has that name, in no namespace.
-std::optional<QDomElement> Root(const QByteArray& xml, const QString& name) {
-    QDomDocument document;
-    if (xml.isEmpty() || !document.setContent(xml, true)) {
+// A file nested deeper than any this program writes is refused like a malformed one.
+std::optional<XmlElement> Root(const QByteArray& xml, const QString& name) {
+    XmlDocument document;
+    try {
+        document = XmlDocument::Parse(xml);
+    } catch (const XmlException&) {
         return std::nullopt;
     }
-    QDomElement root = document.documentElement();
+    XmlElement root = document.documentElement();
     if (root.localName() != name || !root.namespaceURI().isEmpty()) {
         return std::nullopt;
     }
     return root;
 }
 
-QDomElement Child(const QDomElement& parent, const QString& name) {
+XmlElement Child(const XmlElement& parent, const QString& name) {
     return parent.firstChildElement(name);
 }
 
@@ -94,7 +98,7 @@ std::shared_ptr<ParentalControlSettingsW8> StorageXml::ReadParentalControlSettin
         return nullptr;
     }
     auto settings = std::make_shared<ParentalControlSettingsW8>();
-    const QDomElement pin = Child(*root, QStringLiteral("PinCode"));
+    const XmlElement pin = Child(*root, QStringLiteral("PinCode"));
     if (!pin.isNull()) {
         settings->SetPinCode(pin.text());
     }
@@ -106,7 +110,7 @@ std::shared_ptr<ParentalControlSettingsW8> StorageXml::ReadParentalControlSettin
     } else {
         return nullptr;
     }
-    const QDomElement offered = Child(*root, QStringLiteral("ParentalControlHasBeenOffered"));
+    const XmlElement offered = Child(*root, QStringLiteral("ParentalControlHasBeenOffered"));
     if (!offered.isNull()) {
         const auto value = ReadBoolean(offered.text());
         if (!value) {
@@ -152,20 +156,20 @@ std::shared_ptr<CmsQzUserModel> StorageXml::ReadUserModel(const QByteArray& xml)
         return nullptr;
     }
     auto model = std::make_shared<CmsQzUserModel>();
-    if (const QDomElement id = Child(*root, QStringLiteral("id")); !id.isNull()) {
+    if (const XmlElement id = Child(*root, QStringLiteral("id")); !id.isNull()) {
         const auto value = ReadInteger(id.text());
         if (!value) {
             return nullptr;
         }
         model->SetId(*value);
     }
-    if (const QDomElement tag = Child(*root, QStringLiteral("GamerTag")); !tag.isNull()) {
+    if (const XmlElement tag = Child(*root, QStringLiteral("GamerTag")); !tag.isNull()) {
         model->SetGamerTag(tag.text());
     }
-    for (QDomElement entry = Child(*root, QStringLiteral("progressList")); !entry.isNull();
+    for (XmlElement entry = Child(*root, QStringLiteral("progressList")); !entry.isNull();
          entry = entry.nextSiblingElement(QStringLiteral("progressList"))) {
         auto progress = std::make_shared<CmsProgress>();
-        if (const QDomElement asset = Child(entry, QStringLiteral("MediaAssetId")); !asset.isNull()) {
+        if (const XmlElement asset = Child(entry, QStringLiteral("MediaAssetId")); !asset.isNull()) {
             progress->SetMediaAssetId(asset.text());
         }
         bool ok = false;
@@ -179,12 +183,11 @@ std::shared_ptr<CmsQzUserModel> StorageXml::ReadUserModel(const QByteArray& xml)
         progress->SetLastUpdateDate(*date);
         model->ProgressList().append(progress);
     }
-    for (QDomElement entry = Child(*root, QStringLiteral("CompletedList")); !entry.isNull();
+    for (XmlElement entry = Child(*root, QStringLiteral("CompletedList")); !entry.isNull();
          entry = entry.nextSiblingElement(QStringLiteral("CompletedList"))) {
         model->CompletedList().append(entry.text());
     }
-    if (const QDomElement count = Child(*root, QStringLiteral("AccountLinkingPromptCount"));
-        !count.isNull()) {
+    if (const XmlElement count = Child(*root, QStringLiteral("AccountLinkingPromptCount")); !count.isNull()) {
         const auto value = ReadInteger(count.text());
         if (!value) {
             return nullptr;
@@ -207,7 +210,7 @@ std::shared_ptr<CmsTitleStateSettings> StorageXml::ReadTitleState(const QByteArr
         return nullptr;
     }
     auto state = std::make_shared<CmsTitleStateSettings>();
-    if (const QDomElement offered = Child(*root, QStringLiteral("CookiePolicyHasBeenOffered"));
+    if (const XmlElement offered = Child(*root, QStringLiteral("CookiePolicyHasBeenOffered"));
         !offered.isNull()) {
         const auto value = ReadBoolean(offered.text());
         if (!value) {

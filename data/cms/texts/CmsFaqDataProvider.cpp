@@ -13,16 +13,16 @@ void CmsFaqDataProvider::GetFaq(FaqCallback callback, ErrorCallback onErrorConti
           [callback = std::move(callback)](const FaqList& faqs) { callback(faqs); });
 }
 
-FaqList CmsFaqDataProvider::ExtractFaqs(const QDomDocument& xDocument) {
-    const QDomElement root = xDocument.documentElement();
+FaqList CmsFaqDataProvider::ExtractFaqs(const XmlDocument& xDocument) {
+    const XmlElement root = xDocument.documentElement();
     if (root.isNull() || !root.namespaceURI().isEmpty() || root.localName() != u"dcr") {
         throw XmlException(u"The FAQ document has no dcr root."_s);
     }
     FaqList faqs;
-    for (const QDomElement& section : PlainChildren(root, u"section")) {
-        for (const QDomElement& entry : PlainChildren(section, u"question")) {
-            const QDomElement question = FirstPlainChild(entry, u"question");
-            const QDomElement answer = FirstPlainChild(entry, u"answer");
+    for (const XmlElement& section : PlainChildren(root, u"section")) {
+        for (const XmlElement& entry : PlainChildren(section, u"question")) {
+            const XmlElement question = FirstPlainChild(entry, u"question");
+            const XmlElement answer = FirstPlainChild(entry, u"answer");
             if (question.isNull() || answer.isNull()) {
                 continue;
             }

@@ -16,7 +16,7 @@ public:
 
     // Every question of every section, in order. A root other than "dcr" fails the read; a question
     // without its question or answer text is left out.
-    static FaqList ExtractFaqs(const QDomDocument& xDocument);
+    static FaqList ExtractFaqs(const XmlDocument& xDocument);
 };
 
 }  // namespace rewinda::data

@@ -16,10 +16,10 @@ void CmsHelpDataProvider::GetLinks(LinksCallback callback, ErrorCallback onError
           });
 }
 
-LinkList CmsHelpDataProvider::ExtractLinks(const QDomDocument& doc) {
+LinkList CmsHelpDataProvider::ExtractLinks(const XmlDocument& doc) {
     LinkList links;
-    for (const QDomElement& element : PlainChildren(doc.documentElement(), u"link")) {
-        const QDomElement name = FirstPlainChild(element, u"name");
+    for (const XmlElement& element : PlainChildren(doc.documentElement(), u"link")) {
+        const XmlElement name = FirstPlainChild(element, u"name");
         const QUrl url = ToAbsoluteUri(FirstPlainChild(element, u"url").text());
         if (url.isEmpty()) {
             continue;

@@ -16,7 +16,7 @@ public:
     void GetLinks(LinksCallback callback, ErrorCallback onErrorContinueAt) override;
 
     // One link per link child of the root; a link without an absolute address is left out.
-    static LinkList ExtractLinks(const QDomDocument& doc);
+    static LinkList ExtractLinks(const XmlDocument& doc);
 };
 
 }  // namespace rewinda::data

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDomDocument>
 #include <QJsonObject>
 #include <QString>
+#include "data/foundation/XmlDocument.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@
 
 namespace rewinda::data {
 
-using XmlResultCallback = std::function<void(const QDomDocument&)>;
+using XmlResultCallback = std::function<void(const XmlDocument&)>;
 using JsonResultCallback = std::function<void(const QJsonObject&)>;
 using StringResultCallback = std::function<void(const QString&)>;
 using CompletedCallback = std::function<void()>;

@@ -111,16 +111,8 @@ QString DecodeText(const QByteArray& body) {
     return text;
 }
 
-QDomDocument ParseXml(const QByteArray& body) {
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(body, true, &message, &line, &column)) {
-        throw XmlException(message.isEmpty() ? QStringLiteral("The XML document is not valid.") : message,
-                           line, column);
-    }
-    return document;
+XmlDocument ParseXml(const QByteArray& body) {
+    return XmlDocument::Parse(body);
 }
 
 QJsonObject ParseJsonObject(const QByteArray& body) {

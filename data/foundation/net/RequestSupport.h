@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDomDocument>
 #include <QJsonObject>
 #include <QString>
 #include <QUrl>
+#include "data/foundation/XmlDocument.h"
 
 #include <functional>
 #include <memory>
@@ -36,7 +36,7 @@ Error CannotCreateError(const platform::net::HttpFailure& failure);
 // UTF-8 unless the body starts with a byte-order mark.
 QString DecodeText(const QByteArray& body);
 // Throws XmlException.
-QDomDocument ParseXml(const QByteArray& body);
+XmlDocument ParseXml(const QByteArray& body);
 // Throws JsonException unless the body is one JSON object.
 QJsonObject ParseJsonObject(const QByteArray& body);
 

@@ -56,7 +56,7 @@ void OnGotResult(const SharedPtr& shared, HttpResult result,
                       tracker->OnErrorContinueAt);
         return;
     }
-    QDomDocument document;
+    XmlDocument document;
     try {
         document = ParseXml(result.response.body);
     } catch (...) {
@@ -168,7 +168,7 @@ void VelmoraNetworkRequestMaker::PostDataToUrl(QString data, const QUrl& url,
                [shared, requestUrl, navigateToErrorPageOnWebException,
                 action = std::move(actionToInvokeWhenResultIsAvailable)](
                    const HttpResponse& response, const ErrorCallback& onErrorContinueAt) {
-                   QDomDocument document;
+                   XmlDocument document;
                    try {
                        document = ParseXml(response.body);
                    } catch (...) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QDomDocument>
 #include <QString>
+#include "data/foundation/XmlDocument.h"
 
 #include <memory>
 
@@ -34,15 +34,17 @@ protected:
     void TearDown() override { data::IoC::Clear(); }
 
     // A document read with namespace processing, as the request maker hands it over.
-    static QDomDocument Xml(const QByteArray& text) {
-        QDomDocument document;
-        QString message;
-        EXPECT_TRUE(document.setContent(text, true, &message)) << message.toStdString();
-        return document;
+    static data::XmlDocument Xml(const QByteArray& text) {
+        try {
+            return data::XmlDocument::Parse(text);
+        } catch (const data::XmlException& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+            return {};
+        }
     }
 
     // An Atom feed declaring the catalogue's namespaces around `body` (entries or header elements).
-    static QDomDocument Feed(const QByteArray& body) {
+    static data::XmlDocument Feed(const QByteArray& body) {
         return Xml(QByteArrayLiteral("<feed xmlns=\"http://www.w3.org/2005/Atom\" "
                                      "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
                                      "xmlns:dcterms=\"http://purl.org/dc/terms\" "
@@ -51,14 +53,14 @@ protected:
     }
 
     // The first atom:entry of a feed made of `body`.
-    QDomElement Entry(const QByteArray& body) {
+    data::XmlElement Entry(const QByteArray& body) {
         entryDocument = Feed(QByteArrayLiteral("<entry>") + body + QByteArrayLiteral("</entry>"));
         return entryDocument.documentElement().firstChildElement();
     }
 
     std::shared_ptr<FixedDateTimeService> clock;
     data::UriEncoder encoder;
-    QDomDocument entryDocument;
+    data::XmlDocument entryDocument;
 };
 
 }  // namespace rewinda::testing

@@ -46,7 +46,7 @@ TEST_F(XmlRequestMakerStubTest, StatusFailuresAreSentThriceThenAnnouncedThenRepo
         const QUrl url = Stub().Url(path);
         bool resultRan = false;
         maker.FetchXmlUrl(
-            url, [&](const QDomDocument&) { resultRan = true; }, true, CatalogueKey(), RecordFailure());
+            url, [&](const data::XmlDocument&) { resultRan = true; }, true, CatalogueKey(), RecordFailure());
 
         ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
         PumpFor(std::chrono::milliseconds(100));
@@ -76,7 +76,7 @@ TEST_F(XmlRequestMakerStubTest, ServerThatRecoversDeliversTheDocumentQuietly) {
     QString echoedPath;
     maker.FetchXmlUrl(
         Stub().Url(path),
-        [&](const QDomDocument& document) {
+        [&](const data::XmlDocument& document) {
             echoedPath = document.documentElement().attribute(QStringLiteral("path"));
         },
         true, CatalogueKey(), RecordFailure());
@@ -113,7 +113,7 @@ TEST_F(XmlRequestMakerStubTest, BrokenRepliesAreResentOnlyWhenTheTransferFailed)
         ASSERT_TRUE(Stub().AddFault(fault));
         bool resultRan = false;
         maker.FetchXmlUrl(
-            Stub().Url(path), [&](const QDomDocument&) { resultRan = true; }, true, CatalogueKey(),
+            Stub().Url(path), [&](const data::XmlDocument&) { resultRan = true; }, true, CatalogueKey(),
             RecordFailure());
         ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
         PumpFor(std::chrono::milliseconds(100));
@@ -149,7 +149,7 @@ TEST_F(XmlRequestMakerStubTest, RequestsCarryExactlyTheHeadersAskedFor) {
         const QString path = QStringLiteral("/echo/pmlsd/atoz.xml");
         bool done = false;
         maker.FetchXmlUrl(
-            Stub().Url(path), [&](const QDomDocument&) { done = true; }, true, c.token, {}, c.auth);
+            Stub().Url(path), [&](const data::XmlDocument&) { done = true; }, true, c.token, {}, c.auth);
         ASSERT_TRUE(PumpUntil([&] { return done; }));
         const QJsonArray requests = Stub().Requests(path);
         ASSERT_EQ(requests.size(), 1);
@@ -169,7 +169,7 @@ TEST_F(XmlRequestMakerStubTest, UpdatesReachTheServerEscapedWithTheirBodies) {
     int completions = 0;
     maker.PostDataToUrl(
         QStringLiteral("name=Zoë"), QUrl(raw.toString() + QStringLiteral(".xml")),
-        [&](const QDomDocument&) { ++completions; }, RecordFailure(), true, QStringLiteral("Bearer x"));
+        [&](const data::XmlDocument&) { ++completions; }, RecordFailure(), true, QStringLiteral("Bearer x"));
     ASSERT_TRUE(PumpUntil([&] { return completions == 1; }));
     maker.PutDataToUrl(
         raw, [&] { ++completions; }, RecordFailure());
@@ -209,7 +209,7 @@ TEST_F(XmlRequestMakerStubTest, UpdatesReachTheServerEscapedWithTheirBodies) {
 TEST_F(XmlRequestMakerStubTest, FetchSendsAnEncodedUrlAsItStands) {
     const QUrl url(Stub().BaseUrl() + QStringLiteral("/echo/search/a%2520b.xml"), QUrl::StrictMode);
     QString echoedPath;
-    maker.FetchXmlUrl(url, [&](const QDomDocument& document) {
+    maker.FetchXmlUrl(url, [&](const data::XmlDocument& document) {
         echoedPath = document.documentElement().attribute(QStringLiteral("path"));
     });
     ASSERT_TRUE(PumpUntil([&] { return !echoedPath.isNull(); }));

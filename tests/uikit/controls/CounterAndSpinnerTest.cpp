@@ -2,9 +2,9 @@
 
 #include "platform/xaml/VisualStateGroup.h"
 #include "platform/xaml/VisualStateManager.h"
-#include "uikit/fixture/UiKitQml.h"
 #include "uikit/controls/AutoplayCounter.h"
 #include "uikit/controls/Spinner.h"
+#include "uikit/fixture/UiKitQml.h"
 
 using namespace std::chrono_literals;
 using rewinda::platform::xaml::VisualStateManager;

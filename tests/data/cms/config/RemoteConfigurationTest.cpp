@@ -168,6 +168,27 @@ TEST_F(RemoteConfigurationTest, RejectedFilesFail) {
     }
 }
 
+TEST_F(RemoteConfigurationTest, AddressesPaddedWithBlanksOrLineBreaksAreTrimmed) {
+    QByteArray file = ConfigFile();
+    file.replace("<HomePageUrl>https://gw.example/HomePageUrl<", "<HomePageUrl>  https://gw.example/home <");
+    file.replace("<VaultiaUrl>https://gw.example/VaultiaUrl<", "<VaultiaUrl>\n\t https://gw.example/v\r\n<");
+    file.replace("https://web.example/help.xml", " https://web.example/help.xml\n");
+    ASSERT_TRUE(Read(file));
+    EXPECT_EQ(VelmoraCmsSettings::HomePageUrl(), QStringLiteral("https://gw.example/home"));
+    EXPECT_EQ(VelmoraCmsSettings::VaultiaUrl(), QStringLiteral("https://gw.example/v"));
+    EXPECT_EQ(VelmoraCmsSettings::HelpUrl(), QUrl(QStringLiteral("https://web.example/help.xml")));
+    EXPECT_EQ(recorder.Total(), 0);
+}
+
+TEST_F(RemoteConfigurationTest, ADeeplyNestedFileFailsWithoutBeingBuilt) {
+    const int depth = 50000;
+    const QByteArray file = ConfigFile(
+        {}, QString::fromLatin1(QByteArray("<x>").repeated(depth) + QByteArray("</x>").repeated(depth)));
+    EXPECT_FALSE(Read(file));
+    EXPECT_NE(ErrorAs<XmlException>(error), nullptr);
+    EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), 1);
+}
+
 TEST_F(RemoteConfigurationTest, WelcomeEntriesAreOptionalAndDefaultThemeIsBuiltIn) {
     WelcomeSettings::SetWelcomeLaunchThreshold(5);
     ASSERT_TRUE(Read(ConfigFile({}, QStringLiteral("<WelcomeLaunchThreshold>abc</WelcomeLaunchThreshold>"))));

@@ -66,7 +66,7 @@ TEST_F(BrandEntryTest, ReadsAListedProgramme) {
 }
 
 TEST_F(BrandEntryTest, WithoutTheEpisodesLinkItIsReadButNotListed) {
-    const QDomElement entry =
+    const data::XmlElement entry =
         Entry("<title>Gone</title><link rel=\"self\" href=\"https://cat.example/gone.atom\"/>");
     const auto brand = VelmoraAtomFeedHelper::ExtractBrandEntry(entry);
     ASSERT_TRUE(brand);
@@ -81,7 +81,7 @@ TEST_F(BrandEntryTest, WithoutTheEpisodesLinkItIsReadButNotListed) {
 
 TEST_F(BrandEntryTest, ListingsByKind) {
     ContentList list;
-    const QDomElement entry = Entry(kBrandEntry);
+    const data::XmlElement entry = Entry(kBrandEntry);
     VelmoraAtomFeedHelper::ExtractBrands(list, entry);
     VelmoraAtomFeedHelper::ExtractBrandsByLetter(list, entry);
     VelmoraAtomFeedHelper::ExtractFreeform(list, entry);
@@ -102,7 +102,7 @@ TEST_F(BrandEntryTest, ListingsByKind) {
 }
 
 TEST_F(BrandEntryTest, FeedHeaders) {
-    const QDomDocument brandFeed = Feed(R"(
+    const data::XmlDocument brandFeed = Feed(R"(
       <title>The Harbour</title><subtitle>Life on the quay.</subtitle><logo>https://img.example/logo.png</logo>
       <link rel="self" href="https://cat.example/pmlsd/the-harbour.atom"/>
       <link rel="up" href="https://cat.example/pmlsd/atoz.atom"/>
@@ -141,7 +141,7 @@ TEST_F(BrandEntryTest, FeedHeaders) {
     EXPECT_EQ(episodes.size(), 1);
 
     // A document without a root still calls back, with an empty record.
-    VelmoraAtomFeedHelper::ExtractBrandFromBrandFeed(QDomDocument(), encoder,
+    VelmoraAtomFeedHelper::ExtractBrandFromBrandFeed(data::XmlDocument(), encoder,
                                                      [&](const auto& b) { fromBrandFeed = b; });
     ASSERT_TRUE(fromBrandFeed);
     EXPECT_TRUE(fromBrandFeed->Name().isNull());
@@ -175,7 +175,7 @@ TEST_F(BrandEntryTest, AtoZLetterEntries) {
 }
 
 TEST_F(BrandEntryTest, FeedsKeepDocumentOrderAndSkipEntriesThatGiveNothing) {
-    const QDomDocument feed = Feed(R"(
+    const data::XmlDocument feed = Feed(R"(
       <entry><title>One</title></entry>
       <entry><title>  </title></entry>
       <dc:entry><title>Not an Atom entry</title></dc:entry>
@@ -188,11 +188,12 @@ TEST_F(BrandEntryTest, FeedsKeepDocumentOrderAndSkipEntriesThatGiveNothing) {
     EXPECT_EQ(episodes[1]->Name(), QStringLiteral("Two"));
     // The DOM drops text made only of blanks, so the blank title is an empty one for brands as well.
     EXPECT_EQ(VelmoraAtomFeedHelper::ExtractBrandsFromFeedNode(feed.documentElement()).size(), 2);
-    EXPECT_TRUE(VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(QDomElement(), encoder, false).isEmpty());
+    EXPECT_TRUE(
+        VelmoraAtomFeedHelper::ExtractEpisodesFromFeedNode(data::XmlElement(), encoder, false).isEmpty());
 }
 
 TEST_F(BrandEntryTest, RecommendedEpisodeEntries) {
-    const QDomDocument feed = Feed(R"(
+    const data::XmlDocument feed = Feed(R"(
       <entry><title> Next one </title><id>a/show/ep</id>
         <dc:relation.ShortSynopsis>unused</dc:relation.ShortSynopsis>
         <dc:relation.TXChannel>Qz</dc:relation.TXChannel>

@@ -260,15 +260,14 @@ TEST(AtomHelpersTest, SizedImageAddresses) {
         VelmoraAtomFeedHelper::GetThumbUri(QStringLiteral("https://i.example/a.jpg"), 232, 412).toString(),
         QStringLiteral("https://i.example/a.jpg"));
     EXPECT_TRUE(VelmoraAtomFeedHelper::GetThumbUri(QStringLiteral("a/1920x1080.jpg"), 232, 412).isEmpty());
-    EXPECT_TRUE(VelmoraAtomFeedHelper::GetThumbUri(QDomAttr(), 232, 412).isEmpty());
+    EXPECT_TRUE(VelmoraAtomFeedHelper::GetThumbUri(QString(), 232, 412).isEmpty());
 }
 
 TEST(AtomHelpersTest, AttributeAddressesTakeQueryPairs) {
-    QDomDocument doc;
-    doc.setContent(
+    const data::XmlDocument doc = data::XmlDocument::Parse(
         QByteArrayLiteral("<r><a u=\"https://x.example/p\"/><b u=\"https://x.example/p?k=1\"/>"
                           "<c u=\"\"/><d u=\"rel/p\"/></r>"));
-    const QDomElement root = doc.documentElement();
+    const data::XmlElement root = doc.documentElement();
     const QStringList pairs{QStringLiteral("w=1"), QStringLiteral("h=2")};
     using data::CmsExtensions;
     EXPECT_EQ(CmsExtensions::GetAttributeAsUri(root.firstChildElement(QStringLiteral("a")),

@@ -70,16 +70,17 @@ TEST_F(AtoZAndCatchUpTest, TheIndexAlwaysHasEveryLetter) {
     }
 }
 
-TEST_F(AtoZAndCatchUpTest, OverlappingIndexRequestsEndInTheLatestCallback) {
+TEST_F(AtoZAndCatchUpTest, OverlappingIndexRequestsEachGetTheirOwnAnswer) {
     CmsAtoZDataProvider provider(maker, uriEncoder);
     Serve(H::GetAtoZUri(), FeedText({}));
-    int first = 0;
+    std::vector<qsizetype> first;
     std::vector<qsizetype> second;
-    provider.GetAllAtoZLetters([&](const AtoZLetterList&) { ++first; }, false);
+    provider.GetAllAtoZLetters([&](const AtoZLetterList& l) { first.push_back(l.size()); }, false);
     provider.GetAllAtoZLetters([&](const AtoZLetterList& l) { second.push_back(l.size()); }, true);
-    ASSERT_TRUE(PumpUntil([&] { return second.size() == 2; }));
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, (std::vector<qsizetype>{28, 28}));
+    ASSERT_TRUE(PumpUntil([&] { return first.size() + second.size() == 2; }));
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(first, (std::vector<qsizetype>{27}));
+    EXPECT_EQ(second, (std::vector<qsizetype>{28}));
 }
 
 TEST_F(AtoZAndCatchUpTest, ThirtyCatchUpDaysKeepTheTimeOfDay) {

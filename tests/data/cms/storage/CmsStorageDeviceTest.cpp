@@ -202,6 +202,27 @@ TEST_F(CmsStorageDeviceTest, DamagedFilesAreSetAside) {
     EXPECT_TRUE(folder->FileExists(QStringLiteral("TitleStateData.xml.damaged")));
 }
 
+TEST_F(CmsStorageDeviceTest, DeeplyNestedFilesAreSetAsideLikeDamagedOnes) {
+    const auto nested = [](const char* root, const char* inner) {
+        const int depth = 50000;
+        return QByteArray("<") + root + ">" + QByteArray("<x>").repeated(depth) + inner +
+               QByteArray("</x>").repeated(depth) + "</" + root + ">";
+    };
+    folder->WriteFile(kPinFile, nested("ParentalControlSettingsW8", "<AgeBand>Under18</AgeBand>"));
+    folder->WriteFile(kUserFile, nested("CmsQzUserModel", "<id>5</id>"));
+    folder->WriteFile(
+        QStringLiteral("TitleStateData.xml"),
+        nested("CmsQzTitleState", "<CookiePolicyHasBeenOffered>true</CookiePolicyHasBeenOffered>"));
+
+    EXPECT_FALSE(LoadPin()->PinExists());
+    EXPECT_EQ(LoadUser()->Id(), 0);
+    EXPECT_FALSE(
+        Await<std::shared_ptr<TitleStateSettings>>([&](auto done) { device.CookiePolicyExists(done); }));
+    EXPECT_TRUE(folder->FileExists(kPinFile + QStringLiteral(".damaged")));
+    EXPECT_TRUE(folder->FileExists(kUserFile + QStringLiteral(".damaged")));
+    EXPECT_TRUE(folder->FileExists(QStringLiteral("TitleStateData.xml.damaged")));
+}
+
 TEST_F(CmsStorageDeviceTest, TitleStateIsReadWhenStored) {
     folder->WriteFile(
         QStringLiteral("TitleStateData.xml"),

@@ -53,7 +53,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, StatusFailuresAreSentThreeTimesThenAnnoun
         transport->Script(url, {FakeReply::Status(c.status)});
         bool resultRan = false;
         maker.FetchXmlUrl(
-            url, [&](const QDomDocument&) { resultRan = true; }, true, {}, RecordFailure());
+            url, [&](const data::XmlDocument&) { resultRan = true; }, true, {}, RecordFailure());
         EXPECT_EQ(Failures(), 0) << "nothing may run inside the call";
 
         ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
@@ -81,8 +81,8 @@ TEST_F(VelmoraNetworkRequestMakerTest, ConnectionFailureThenSuccessDeliversTheDo
                        FakeReply::Ok(QByteArrayLiteral("<feed xmlns=\"http://www.w3.org/2005/Atom\"/>"))});
     QString root;
     maker.FetchXmlUrl(
-        feed, [&](const QDomDocument& document) { root = document.documentElement().localName(); }, true, {},
-        RecordFailure());
+        feed, [&](const data::XmlDocument& document) { root = document.documentElement().localName(); }, true,
+        {}, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return !root.isNull(); }));
     EXPECT_EQ(root, QStringLiteral("feed"));
     EXPECT_EQ(transport->RequestsTo(feed).size(), 2u);
@@ -92,7 +92,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, ConnectionFailureThenSuccessDeliversTheDo
 TEST_F(VelmoraNetworkRequestMakerTest, ReplyThatIsNotXmlIsRequestedOnce) {
     transport->Script(feed, {FakeReply::Ok(QByteArrayLiteral("{\"not\": \"xml\"}"))});
     maker.FetchXmlUrl(
-        feed, [](const QDomDocument&) {}, true, {}, RecordFailure());
+        feed, [](const data::XmlDocument&) {}, true, {}, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_EQ(transport->RequestsTo(feed).size(), 1u);
     EXPECT_NE(ErrorAs<XmlException>(lastError), nullptr);
@@ -105,7 +105,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, ThrowingResultCallbackEndsTheRequestQuiet
     int runs = 0;
     maker.FetchXmlUrl(
         feed,
-        [&](const QDomDocument&) {
+        [&](const data::XmlDocument&) {
             ++runs;
             throw InvalidOperationException(QStringLiteral("handler broke"));
         },
@@ -120,7 +120,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, ThrowingResultCallbackEndsTheRequestQuiet
 TEST_F(VelmoraNetworkRequestMakerTest, WithoutTheFlagOnlyTheFailureCallbackRuns) {
     transport->Script(feed, {FakeReply::Status(500)});
     maker.FetchXmlUrl(
-        feed, [](const QDomDocument&) {}, false, {}, RecordFailure());
+        feed, [](const data::XmlDocument&) {}, false, {}, RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), 0);
 }
@@ -128,7 +128,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, WithoutTheFlagOnlyTheFailureCallbackRuns)
 TEST_F(VelmoraNetworkRequestMakerTest, UrlThatCannotBeRequestedIsContentNotFoundWithoutSending) {
     const QUrl ftp(QStringLiteral("ftp://cms.test/feed.atom"));
     maker.FetchXmlUrl(
-        ftp, [](const QDomDocument&) {}, true, {}, RecordFailure());
+        ftp, [](const data::XmlDocument&) {}, true, {}, RecordFailure());
     EXPECT_EQ(Failures(), 0);
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_TRUE(transport->Requests().empty());
@@ -162,7 +162,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, HeadersFollowTheirValues) {
         const std::size_t before = transport->Requests().size();
         bool done = false;
         maker.FetchXmlUrl(
-            feed, [&](const QDomDocument&) { done = true; }, true, c.token, {}, c.auth);
+            feed, [&](const data::XmlDocument&) { done = true; }, true, c.token, {}, c.auth);
         ASSERT_TRUE(PumpUntil([&] { return done; }));
         ASSERT_EQ(transport->Requests().size(), before + 1);
         EXPECT_EQ(transport->Requests().back().headers, c.expected);
@@ -175,7 +175,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, UpdatesEscapeTheUrlAndCarryTheirBodies) {
     const QUrl escaped(QStringLiteral("http://cms.test/list/a%20b/100%25"), QUrl::StrictMode);
     int completions = 0;
     maker.PostDataToUrl(
-        QStringLiteral("name=Zoë"), raw, [&](const QDomDocument&) { ++completions; }, {}, true,
+        QStringLiteral("name=Zoë"), raw, [&](const data::XmlDocument&) { ++completions; }, {}, true,
         QStringLiteral("Bearer x"));
     maker.PutDataToUrl(raw, [&] { ++completions; });
     maker.DeleteFromUrl(raw, [&] { ++completions; });
@@ -217,7 +217,7 @@ TEST_F(VelmoraNetworkRequestMakerTest, FetchesLeaveTheUrlAlone) {
     const QUrl url(QStringLiteral("http://cms.test/search/a%2520b.atom"), QUrl::StrictMode);
     transport->Script(url, {FakeReply::Ok(QByteArrayLiteral("<a/>"))});
     bool done = false;
-    maker.FetchXmlUrl(url, [&](const QDomDocument&) { done = true; });
+    maker.FetchXmlUrl(url, [&](const data::XmlDocument&) { done = true; });
     ASSERT_TRUE(PumpUntil([&] { return done; }));
     EXPECT_EQ(transport->Requests().back().url.toString(QUrl::FullyEncoded),
               QStringLiteral("http://cms.test/search/a%2520b.atom"));
