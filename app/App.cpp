@@ -12,6 +12,7 @@
 #include "data/gateway/CmsUserDataRepositoryService.h"
 #include "platform/mvvm/Messenger.h"
 #include "platform/storage/DataLocation.h"
+#include "platform/system/UnhandledErrors.h"
 #include "platform/xaml/AppWindow.h"
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/InputEventArgs.h"
@@ -25,6 +26,7 @@
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
 #include "views/ViewsModule.h"
+#include "views/base/CoreView.h"
 #include "views/startup/ExtendedSplashScreen.h"
 
 namespace rewinda::app {
@@ -48,6 +50,9 @@ QQmlEngine* SharedEngine() {
     static QPointer<QQmlEngine> engine;
     if (!engine) {
         engine = new QQmlEngine(QCoreApplication::instance());
+        // The modules' own QML types (controls written in QML) are found through their qmldir files,
+        // which live in the resources under this prefix.
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
     return engine;
 }
@@ -59,11 +64,25 @@ App::App(Options options) : _options(std::move(options)), _engine(SharedEngine()
     }
     platform::system::Scheduler& scheduler =
         _options.scheduler != nullptr ? *_options.scheduler : platform::xaml::UiThread::Scheduler();
-    _lifecycle =
-        std::make_unique<platform::system::ApplicationLifecycle>(scheduler, _options.stateFolder.get());
+    _lifecycle = std::make_unique<platform::system::ApplicationLifecycle>(
+        scheduler, _options.stateFolder.get(),
+        platform::system::ApplicationLifecycle::kDefaultSuspendDeadline, [this] {
+            // The last entries of the run are on disk before the event loop ends.
+            shell::Initialiser::FlushLog();
+            if (_options.quit) {
+                _options.quit();
+            } else {
+                QCoreApplication::quit();
+            }
+        });
 
     const QString root = platform::storage::DataLocation::Root();
     shell::Initialiser::InitLogging(platform::storage::DataLocation::LogFolderPath(root));
+    platform::system::UnhandledErrors::SetHandler(
+        [this](const std::exception_ptr& error) { return OnUnhandledError(error); });
+    _terminationSignals = new TerminationSignals(this);
+    connect(_terminationSignals, &TerminationSignals::terminationRequested, this,
+            [this] { _lifecycle->Quit(); });
     shell::Initialiser::InitIoCAndInitServices([] { ServiceLocator::Initialise(); });
     shell::Initialiser::InitService<data::IUserDataRepository, data::CmsUserDataRepositoryService>();
     shell::SuspensionManager::SetFolder(std::make_shared<platform::storage::LocalFolder>(root));
@@ -94,6 +113,7 @@ App::App(Options options) : _options(std::move(options)), _engine(SharedEngine()
 }
 
 App::~App() {
+    platform::system::UnhandledErrors::SetHandler({});
     delete _splash;
     delete _window;
     // Pages released by the frames go with deferred deletes; they must not outlive the engine.
@@ -163,6 +183,12 @@ void App::OnResuming() {
     IoC::Get<platform::mvvm::Messenger>()->Send(shell::AppResumingMessage());
 }
 
+bool App::OnUnhandledError(const std::exception_ptr& error) {
+    shell::Initialiser::LogUnhandledError(error);
+    return _lifecycle->ReportUnhandledError(
+        QString::fromUtf8(platform::system::UnhandledErrors::What(error)));
+}
+
 void App::App_UnhandledException(platform::system::UnhandledErrorEventArgs* e) {
     if (e != nullptr) {
         e->Handled = true;
@@ -193,9 +219,11 @@ void App::App_BackRequested(platform::xaml::BackRequestedEventArgs* e) {
 }
 
 bool App::DialogBackNavigationIsDisabled(platform::xaml::Frame* frame) {
-    // Pages with child dialogs arrive with the page base class; until then no dialog can block.
-    (void)frame;
-    return false;
+    const auto* page = frame != nullptr ? qobject_cast<views::CoreView*>(frame->Content()) : nullptr;
+    const platform::xaml::Frame* dialogFrame = page != nullptr ? page->ChildModalDialogFrame() : nullptr;
+    const auto* dialogPage =
+        dialogFrame != nullptr ? qobject_cast<views::CoreView*>(dialogFrame->Content()) : nullptr;
+    return dialogPage != nullptr && !dialogPage->CanNavigateBack();
 }
 
 void App::UseNonTvSafeRegion() {

@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include <exception>
+#include <functional>
 #include <memory>
 
+#include "app/TerminationSignals.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/system/ApplicationLifecycle.h"
 #include "platform/system/Scheduler.h"
@@ -26,6 +29,9 @@ public:
         std::shared_ptr<platform::storage::StorageFolder> stateFolder;
         // Runs the lifecycle's and the splash page's timers; the UI layer's when null.
         platform::system::Scheduler* scheduler = nullptr;
+        // Ends the event loop once a close has been suspended and the log flushed;
+        // QCoreApplication::quit when empty.
+        std::function<void()> quit;
     };
 
     App();
@@ -44,6 +50,8 @@ public:
     void OnSuspending(platform::system::SuspendingOperation* operation);
     void OnResuming();
     void App_UnhandledException(platform::system::UnhandledErrorEventArgs* e);
+    // An exception that escaped UI-thread work: a fatal log entry, then the unhandled-error event.
+    bool OnUnhandledError(const std::exception_ptr& error);
     void App_BackRequested(platform::xaml::BackRequestedEventArgs* e);
     static bool DialogBackNavigationIsDisabled(platform::xaml::Frame* frame);
 
@@ -51,6 +59,7 @@ private:
     void UseNonTvSafeRegion();
 
     Options _options;
+    TerminationSignals* _terminationSignals = nullptr;
     // One engine per process, living as long as the Qt application: pages and singletons it made may
     // still be released after this object.
     QQmlEngine* _engine;

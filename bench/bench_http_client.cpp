@@ -1,7 +1,10 @@
-// Throughput of HttpClient against loopback servers, and how long a reply takes from the server's last
-// byte to the completion running on the UI thread.
+// Throughput of HttpClient against loopback servers, each beside its floor: the same transfers driven by
+// bare libcurl multi on the calling thread, with the same concurrency and connection limit. And how long a
+// reply takes from the server's last byte to the completion running on the UI thread.
+// Goals: sequential within 1.2x of its floor, 64 parallel within 1.1x.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,7 +15,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/net/HttpClient.h"
 #include "platform/system/Dispatcher.h"
@@ -62,6 +68,56 @@ HttpRequest Get(const QUrl& url) {
     return request;
 }
 
+// The floor: a multi handle driven on this thread, one easy handle per request, connections kept alive
+// across iterations, at most as many per host as HttpClient opens.
+class BareCurlMulti {
+public:
+    BareCurlMulti() {
+        _multi = curl_multi_init();
+        curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS,
+                          long(rewinda::platform::net::HttpClientOptions{}.maxConnectionsPerHost));
+    }
+    ~BareCurlMulti() { curl_multi_cleanup(_multi); }
+
+    // Runs `count` GETs of `url` at once and returns the total size of the bodies received.
+    size_t Get(const std::string& url, int count) {
+        std::vector<std::pair<CURL*, std::string>> transfers(static_cast<size_t>(count));
+        for (auto& [easy, body] : transfers) {
+            easy = curl_easy_init();
+            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &BareCurlMulti::OnBody);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+            curl_multi_add_handle(_multi, easy);
+        }
+        int running = count;
+        while (running > 0) {
+            curl_multi_perform(_multi, &running);
+            if (running > 0) {
+                curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+            }
+        }
+        int left = 0;
+        while (curl_multi_info_read(_multi, &left) != nullptr) {
+        }
+        size_t received = 0;
+        for (auto& [easy, body] : transfers) {
+            received += body.size();
+            curl_multi_remove_handle(_multi, easy);
+            curl_easy_cleanup(easy);
+        }
+        return received;
+    }
+
+private:
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        static_cast<std::string*>(user)->append(data, size * count);
+        return size * count;
+    }
+
+    CURLM* _multi = nullptr;
+};
+
 void BM_SequentialSmallGets(benchmark::State& state) {
     SmallGetServer server;
     HttpClient client(std::make_shared<rewinda::platform::system::QtDispatcher>());
@@ -78,6 +134,17 @@ void BM_SequentialSmallGets(benchmark::State& state) {
 }
 BENCHMARK(BM_SequentialSmallGets)->UseRealTime();
 
+void BM_SequentialSmallGetsFloor(benchmark::State& state) {
+    SmallGetServer server;
+    BareCurlMulti curl;
+    const std::string url = server.Url().toString().toStdString();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(curl.Get(url, 1));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SequentialSmallGetsFloor)->UseRealTime();
+
 void BM_ParallelSmallGets(benchmark::State& state) {
     SmallGetServer server;
     HttpClient client(std::make_shared<rewinda::platform::system::QtDispatcher>());
@@ -93,6 +160,18 @@ void BM_ParallelSmallGets(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * batch);
 }
 BENCHMARK(BM_ParallelSmallGets)->Arg(64)->UseRealTime();
+
+void BM_ParallelSmallGetsFloor(benchmark::State& state) {
+    SmallGetServer server;
+    BareCurlMulti curl;
+    const std::string url = server.Url().toString().toStdString();
+    const int batch = int(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(curl.Get(url, batch));
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+}
+BENCHMARK(BM_ParallelSmallGetsFloor)->Arg(64)->UseRealTime();
 
 // A bare keep-alive server that notes when it has handed the last byte of each reply to the kernel.
 class StampingServer {
@@ -174,6 +253,7 @@ BENCHMARK(BM_LastByteToUiCompletion)->UseManualTime()->Unit(benchmark::kMicrosec
 }  // namespace
 
 int main(int argc, char** argv) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,18 +3,14 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#ifndef REWINDA_APPLICATION_NAME
-#error "REWINDA_APPLICATION_NAME must be defined by the build"
-#endif
-#ifndef REWINDA_APPLICATION_VERSION
-#error "REWINDA_APPLICATION_VERSION must be defined by the build"
-#endif
+#include "platform/system/BuildInfo.h"
 
 namespace rewinda::data {
 
 QString VersionHelper::ApplicationDisplayName() {
-    return QStringLiteral(REWINDA_APPLICATION_NAME ", Version=" REWINDA_APPLICATION_VERSION
-                                                   ", Culture=neutral, PublicKeyToken=null");
+    using platform::system::BuildInfo;
+    return BuildInfo::ApplicationName() + QStringLiteral(", Version=") + BuildInfo::ApplicationVersion() +
+           QStringLiteral(", Culture=neutral, PublicKeyToken=null");
 }
 
 QString VersionHelper::GetApplicationVersionNumber() {

@@ -1,126 +1,321 @@
 #include "platform/logging/LogFile.h"
 
-#include <spdlog/details/file_helper.h>
-#include <spdlog/details/log_msg.h>
-#include <spdlog/formatter.h>
-#include <spdlog/sinks/base_sink.h>
+#include <spdlog/details/os.h>
 
 #include <QDir>
 #include <QRegularExpression>
 
-#include <chrono>
+#include <algorithm>
+#include <charconv>
+#include <condition_variable>
+#include <cstdio>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/logging/SecretMasker.h"
+#include "platform/storage/PrivatePath.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rewinda::platform::logging {
 
 namespace {
 
-using Clock = spdlog::log_clock;
+using Clock = std::chrono::system_clock;
 
-QDateTime LocalTimeOf(Clock::time_point time) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
-}
-
-// "2026-01-15T12:00:00.1234567+01:00", the round-trip form with 100-ns ticks and the local offset.
-std::string RoundTripStamp(Clock::time_point time) {
-    const QDateTime local = LocalTimeOf(time);
-    const auto ticks =
-        (std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count() / 100) %
-        10000000;
-    const int offset = local.offsetFromUtc();
-    const int offsetMinutes = std::abs(offset) / 60;
-    const QString stamp = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'.' +
-                          QStringLiteral("%1").arg(ticks, 7, 10, QLatin1Char('0')) +
-                          (offset < 0 ? u'-' : u'+') +
-                          QStringLiteral("%1:%2")
-                              .arg(offsetMinutes / 60, 2, 10, QLatin1Char('0'))
-                              .arg(offsetMinutes % 60, 2, 10, QLatin1Char('0'));
-    return stamp.toStdString();
-}
-
-const char* LevelName(spdlog::level::level_enum level) {
-    switch (level) {
-        case spdlog::level::trace:
-            return "TRACE";
-        case spdlog::level::debug:
-            return "DEBUG";
-        case spdlog::level::info:
-            return "INFO";
-        case spdlog::level::warn:
-            return "WARN";
-        case spdlog::level::err:
-            return "ERROR";
-        default:
-            return "FATAL";
-    }
-}
-
-spdlog::level::level_enum SpdlogLevel(LogLevel level) {
+const char* LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Trace:
-            return spdlog::level::trace;
+            return "TRACE";
         case LogLevel::Debug:
-            return spdlog::level::debug;
+            return "DEBUG";
         case LogLevel::Info:
-            return spdlog::level::info;
+            return "INFO";
         case LogLevel::Warn:
-            return spdlog::level::warn;
+            return "WARN";
         case LogLevel::Error:
-            return spdlog::level::err;
+            return "ERROR";
         case LogLevel::Fatal:
-            return spdlog::level::critical;
+            return "FATAL";
     }
-    return spdlog::level::info;
+    return "INFO";
 }
 
-// sequence|time|LEVEL|thread|logger|message; runs under the sink's lock, so the sequence is in file order.
-class LineFormatter final : public spdlog::formatter {
-public:
-    void format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) override {
-        const std::string head = std::to_string(++_sequence) + '|' + RoundTripStamp(msg.time) + '|' +
-                                 LevelName(msg.level) + '|' + std::to_string(msg.thread_id) + '|';
-        dest.append(head.data(), head.data() + head.size());
-        dest.append(msg.logger_name.data(), msg.logger_name.data() + msg.logger_name.size());
-        dest.push_back('|');
-        dest.append(msg.payload.data(), msg.payload.data() + msg.payload.size());
-        dest.push_back('\n');
-    }
-    std::unique_ptr<spdlog::formatter> clone() const override {
-        return std::make_unique<LineFormatter>(*this);
-    }
-
-private:
-    std::uint64_t _sequence = 0;
+struct Entry {
+    Clock::time_point time;
+    LogLevel level;
+    std::size_t threadId;
+    QString loggerName;
+    QString message;
+    QString errorText;
 };
 
-// Opens the file of each entry's local day, and prunes old days whenever the day changes.
-class DailySink final : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    DailySink(QString folder, int keepDays) : _folder(std::move(folder)), _keepDays(keepDays) {
-        set_formatter_(std::make_unique<LineFormatter>());
-    }
+void AppendNumber(std::string& out, std::uint64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.append(digits, result.ptr);
+}
 
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        const QDate day = LocalTimeOf(msg.time).date();
-        if (day != _day) {
-            _file.close();
-            QDir().mkpath(_folder);
-            _file.open((_folder + u'/' + LogFile::FileNameFor(day)).toStdString(), false);
-            _day = day;
-            Prune(day);
+// UTF-8 of `text` appended in place, without the temporary a conversion to QByteArray would make; the
+// common log line is plain ASCII.
+void AppendUtf8(std::string& out, QStringView text) {
+    const qsizetype size = text.size();
+    const char16_t* data = text.utf16();
+    qsizetype i = 0;
+    while (i < size) {
+        qsizetype ascii = i;
+        while (ascii < size && data[ascii] < 0x80) {
+            ++ascii;
         }
-        spdlog::memory_buf_t line;
-        formatter_->format(msg, line);
-        _file.write(line);
+        if (ascii > i) {
+            const std::size_t start = out.size();
+            out.resize(start + std::size_t(ascii - i));
+            char* to = out.data() + start;
+            for (const char16_t* from = data + i; from != data + ascii; ++from) {
+                *to++ = char(*from);
+            }
+            i = ascii;
+        }
+        if (i < size) {
+            qsizetype end = i;
+            while (end < size && data[end] >= 0x80) {
+                ++end;
+            }
+            out += text.sliced(i, end - i).toUtf8().toStdString();
+            i = end;
+        }
+    }
+}
+
+// The local date and "yyyy-MM-ddTHH:mm:ss" of one second with its "+hh:mm" offset; entries come in
+// bursts within one second, so the time-zone work is done once per second, not per line.
+class StampCache {
+public:
+    QDate Day(std::int64_t second) {
+        Refresh(second);
+        return _day;
     }
 
-    void flush_() override { _file.flush(); }
+    // "2026-01-15T12:00:00.1234567+01:00", the round-trip form with 100-ns ticks and the local offset.
+    void Append(std::string& out, Clock::time_point time) {
+        const auto ticksSinceEpoch =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count() / 100;
+        const std::int64_t second = FloorDiv(ticksSinceEpoch, 10000000);
+        Refresh(second);
+        out += _seconds;
+        out += '.';
+        const auto fraction = std::uint64_t(ticksSinceEpoch - second * 10000000);
+        char digits[8] = {'0', '0', '0', '0', '0', '0', '0', 0};
+        char buffer[8];
+        const auto result = std::to_chars(std::begin(buffer), std::end(buffer), fraction);
+        const auto length = result.ptr - buffer;
+        std::copy(buffer, result.ptr, digits + (7 - length));
+        out.append(digits, 7);
+        out += _offset;
+    }
+
+    static std::int64_t SecondOf(Clock::time_point time) {
+        return FloorDiv(
+            std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count(), 1000);
+    }
 
 private:
+    static std::int64_t FloorDiv(std::int64_t value, std::int64_t by) {
+        return value >= 0 ? value / by : -((-value + by - 1) / by);
+    }
+
+    void Refresh(std::int64_t second) {
+        if (_valid && second == _second) {
+            return;
+        }
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(second, Qt::LocalTime);
+        const int offset = local.offsetFromUtc();
+        const int minutes = std::abs(offset) / 60;
+        _day = local.date();
+        _seconds = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+        _offset = (QString(offset < 0 ? u'-' : u'+') + QStringLiteral("%1:%2")
+                                                           .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                                                           .arg(minutes % 60, 2, 10, QLatin1Char('0')))
+                      .toStdString();
+        _second = second;
+        _valid = true;
+    }
+
+    bool _valid = false;
+    std::int64_t _second = 0;
+    QDate _day;
+    std::string _seconds;
+    std::string _offset;
+};
+
+}  // namespace
+
+// The log's own thread: takes the queued entries in batches, formats and masks them, appends them to the
+// day's file in one write per batch, and flushes by the rules in the header.
+class LogFile::Writer {
+public:
+    Writer(QString folder, int keepDays) : _folder(std::move(folder)), _keepDays(keepDays) {
+        _thread = std::thread([this] { Run(); });
+    }
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+
+    void Push(Entry entry) {
+        bool wasIdle = false;
+        {
+            const std::lock_guard lock(_mutex);
+            wasIdle = _queue.empty();
+            _queue.push_back(std::move(entry));
+            ++_queued;
+        }
+        // The writer only sleeps on an empty queue; later pushes in a burst join the batch it takes.
+        if (wasIdle) {
+            _wake.notify_one();
+        }
+    }
+
+    void Flush() {
+        std::unique_lock lock(_mutex);
+        // From the writer itself (a message raised while writing) there is nothing to wait for.
+        if (std::this_thread::get_id() == _thread.get_id()) {
+            return;
+        }
+        const std::uint64_t target = _queued;
+        _flushTarget = std::max(_flushTarget, target);
+        _wake.notify_one();
+        _flushed.wait(lock, [&] { return _flushedUpTo >= target || _stopped; });
+    }
+
+private:
+    void Run() {
+        std::vector<Entry> batch;
+        std::string buffer;
+        bool dirty = false;
+        auto lastFlush = std::chrono::steady_clock::now();
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            const auto due = [&] { return !_queue.empty() || _stopping || _flushTarget > _flushedUpTo; };
+            if (dirty) {
+                _wake.wait_until(lock, lastFlush + kFlushInterval, due);
+            } else {
+                _wake.wait(lock, due);
+            }
+            batch.swap(_queue);
+            const std::uint64_t upTo = _queued;
+            const bool stopping = _stopping;
+            const bool flushAsked = _flushTarget > _flushedUpTo;
+            lock.unlock();
+
+            bool urgent = false;
+            for (const Entry& entry : batch) {
+                urgent = Format(entry, buffer) || urgent;
+            }
+            batch.clear();
+            WriteOut(buffer);
+            dirty = dirty || !buffer.empty();
+            buffer.clear();
+            const auto now = std::chrono::steady_clock::now();
+            if (dirty && (urgent || flushAsked || stopping || now - lastFlush >= kFlushInterval)) {
+                FlushFile();
+                dirty = false;
+                lastFlush = now;
+            } else if (!dirty) {
+                lastFlush = now;
+            }
+
+            lock.lock();
+            if (!dirty) {
+                _flushedUpTo = upTo;
+            }
+            _flushed.notify_all();
+            if (stopping && _queue.empty()) {
+                Close();
+                _stopped = true;
+                _flushed.notify_all();
+                return;
+            }
+        }
+    }
+
+    // Appends one line to `buffer`; true for an entry that must reach the disk at once.
+    bool Format(const Entry& entry, std::string& buffer) {
+        const QDate day = _stamps.Day(StampCache::SecondOf(entry.time));
+        if (day != _day) {
+            WriteOut(buffer);
+            buffer.clear();
+            OpenDay(day);
+        }
+        AppendNumber(buffer, ++_sequence);
+        buffer += '|';
+        _stamps.Append(buffer, entry.time);
+        buffer += '|';
+        buffer += LevelName(entry.level);
+        buffer += '|';
+        AppendNumber(buffer, entry.threadId);
+        buffer += '|';
+        AppendUtf8(buffer, entry.loggerName);
+        buffer += '|';
+        const QString text = SecretMasker::Mask(
+            entry.errorText.isEmpty() ? entry.message
+                                      : entry.message + QStringLiteral(" --> ") + entry.errorText);
+        const std::size_t textStart = buffer.size();
+        AppendUtf8(buffer, text);
+        // One entry is one line.
+        std::replace_if(
+            buffer.begin() + std::ptrdiff_t(textStart), buffer.end(),
+            [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        buffer += '\n';
+        return entry.level >= LogLevel::Error;
+    }
+
+    // A log that cannot be written (disk full, folder gone) must not take the application down: its
+    // entries are dropped until the next day's file can be opened.
+    void OpenDay(QDate day) {
+        _day = day;
+        Close();
+        storage::PrivatePath::MakeFolder(_folder);
+        const QString path = _folder + u'/' + LogFile::FileNameFor(day);
+        const int descriptor =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (descriptor >= 0) {
+            ::fchmod(descriptor, 0600);  // a file an earlier version made readable by others
+            _file = ::fdopen(descriptor, "a");
+            if (_file == nullptr) {
+                ::close(descriptor);
+            }
+        }
+        Prune(day);
+    }
+
+    void WriteOut(const std::string& buffer) {
+        if (!buffer.empty() && _file != nullptr) {
+            std::fwrite(buffer.data(), 1, buffer.size(), _file);
+        }
+    }
+
+    void FlushFile() {
+        if (_file != nullptr) {
+            std::fflush(_file);
+        }
+    }
+
+    void Close() {
+        if (_file != nullptr) {
+            std::fclose(_file);
+            _file = nullptr;
+        }
+    }
+
     void Prune(QDate today) const {
         static const QRegularExpression name(QStringLiteral(R"(^Log - (\d{8})\.log$)"));
         const QDate oldestKept = today.addDays(1 - _keepDays);
@@ -133,28 +328,32 @@ private:
         }
     }
 
-    QString _folder;
-    int _keepDays;
+    // Used by the writer thread only.
+    const QString _folder;
+    const int _keepDays;
     QDate _day;
-    spdlog::details::file_helper _file;
+    std::FILE* _file = nullptr;
+    std::uint64_t _sequence = 0;
+    StampCache _stamps;
+
+    // Shared, under _mutex.
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _flushed;
+    std::vector<Entry> _queue;
+    std::uint64_t _queued = 0;
+    std::uint64_t _flushedUpTo = 0;
+    std::uint64_t _flushTarget = 0;
+    bool _stopping = false;
+    bool _stopped = false;
+
+    std::thread _thread;
 };
 
-std::string Compose(const QString& message, const QString& errorText) {
-    const QString text = errorText.isEmpty() ? message : message + QStringLiteral(" --> ") + errorText;
-    // One entry is one line.
-    QString masked = SecretMasker::Mask(text);
-    masked.replace(u'\r', u' ').replace(u'\n', u' ');
-    return masked.toStdString();
-}
-
-}  // namespace
-
 LogFile::LogFile(QString folder, int keepDays)
-    : _folder(std::move(folder)), _sink(std::make_shared<DailySink>(_folder, keepDays)) {}
+    : _folder(std::move(folder)), _writer(std::make_unique<Writer>(_folder, keepDays)) {}
 
-LogFile::~LogFile() {
-    Flush();
-}
+LogFile::~LogFile() = default;
 
 QString LogFile::FileNameFor(QDate day) {
     return QStringLiteral("Log - ") + day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
@@ -173,21 +372,11 @@ void LogFile::WriteAt(const QDateTime& localTime, LogLevel level, const QString&
 
 void LogFile::Emit(std::chrono::system_clock::time_point time, LogLevel level, const QString& loggerName,
                    const QString& message, const QString& errorText) {
-    const std::string name = loggerName.toStdString();
-    const std::string payload = Compose(message, errorText);
-    try {
-        _sink->log(spdlog::details::log_msg(time, {}, name, SpdlogLevel(level), payload));
-    } catch (const std::exception&) {
-        // A log that cannot be written (disk full, folder gone) must not take the application down.
-    }
+    _writer->Push(Entry{time, level, spdlog::details::os::thread_id(), loggerName, message, errorText});
 }
 
 void LogFile::Flush() {
-    try {
-        _sink->flush();
-    } catch (const std::exception&) {
-        // as above
-    }
+    _writer->Flush();
 }
 
 namespace {
@@ -226,7 +415,7 @@ void ForwardQtMessage(QtMsgType type, const QMessageLogContext& context, const Q
             context.category != nullptr ? QString::fromUtf8(context.category) : QString();
         target->Write(level, category, message);
         if (type == QtFatalMsg) {
-            target->Flush();
+            target->Flush();  // the process ends right after this handler
         }
     }
     if (previousHandler != nullptr) {

@@ -7,10 +7,6 @@
 #include <chrono>
 #include <memory>
 
-namespace spdlog::sinks {
-class sink;
-}
-
 namespace rewinda::platform::logging {
 
 enum class LogLevel { Trace, Debug, Info, Warn, Error, Fatal };
@@ -21,16 +17,27 @@ enum class LogLevel { Trace, Debug, Info, Warn, Error, Fatal };
 // followed by " --> " and the error text when an error accompanies it. Credentials are masked before
 // anything reaches the file. Files dated 30 days or more before the day being written are removed.
 // Safe to use from any thread.
+//
+// Writing only queues the entry: formatting, masking and the disk are the work of the log's own thread,
+// so no caller ever waits on the disk. That thread flushes an ERROR or FATAL entry as soon as it has
+// written it and anything else within kFlushInterval. Flush() (used before the process ends) waits until
+// every entry queued before it is on disk. Files are owner read-write, the folder owner-only.
 class LogFile {
 public:
+    static constexpr std::chrono::milliseconds kFlushInterval{1000};
+
     explicit LogFile(QString folder, int keepDays = 30);
+    // Writes out and flushes what is queued.
     ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
 
     void Write(LogLevel level, const QString& loggerName, const QString& message,
                const QString& errorText = {});
     // As Write, stamped with `localTime` instead of now (day changes and retention are driven by it).
     void WriteAt(const QDateTime& localTime, LogLevel level, const QString& loggerName,
                  const QString& message, const QString& errorText = {});
+    // Returns once every entry queued before the call is written and flushed.
     void Flush();
 
     const QString& Folder() const { return _folder; }
@@ -41,11 +48,13 @@ public:
     static void InstallQtMessageHandler(std::shared_ptr<LogFile> file);
 
 private:
+    class Writer;
+
     void Emit(std::chrono::system_clock::time_point time, LogLevel level, const QString& loggerName,
               const QString& message, const QString& errorText);
 
     QString _folder;
-    std::shared_ptr<spdlog::sinks::sink> _sink;
+    std::unique_ptr<Writer> _writer;
 };
 
 }  // namespace rewinda::platform::logging

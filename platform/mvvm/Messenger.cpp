@@ -1,5 +1,7 @@
 #include "platform/mvvm/Messenger.h"
 
+#include "platform/system/UnhandledErrors.h"
+
 #include <algorithm>
 
 namespace rewinda::platform::mvvm {
@@ -35,8 +37,9 @@ void Messenger::Dispatch(std::type_index type, const void* message) {
         snapshot = it->second;
     }
     for (const auto& entry : snapshot) {
+        // One failing recipient must not keep the message from the others.
         if (entry->Live()) {
-            entry->handler(message);
+            system::UnhandledErrors::Guard([&] { entry->handler(message); });
         }
     }
 }

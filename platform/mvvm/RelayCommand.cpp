@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/system/UnhandledErrors.h"
+
 namespace rewinda::platform::mvvm {
 
 RelayCommand::RelayCommand(Action execute, Predicate canExecute, QObject* parent)
@@ -22,9 +24,12 @@ bool RelayCommand::CanExecute(const QVariant& parameter) const {
 }
 
 void RelayCommand::Execute(const QVariant& parameter) {
-    if (execute_ && CanExecute(parameter)) {
-        execute_(parameter);
-    }
+    // Usually called from QML, which an exception must never unwind through.
+    system::UnhandledErrors::Guard([&] {
+        if (execute_ && CanExecute(parameter)) {
+            execute_(parameter);
+        }
+    });
 }
 
 void RelayCommand::RaiseCanExecuteChanged() {

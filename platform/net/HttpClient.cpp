@@ -7,6 +7,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -110,6 +111,13 @@ private:
         CURL* easy = nullptr;
         curl_slist* headerList = nullptr;
         HttpResponse response;
+        QUrl hopUrl;          // the URL the current hop was sent to
+        qint64 received = 0;  // bytes of the current reply, header block included
+        qint64 maxReply = 0;
+        int redirects = 0;
+        int sends = 0;  // times curl was about to send the current hop
+        bool tooLarge = false;
+        bool resendRefused = false;
         char error[CURL_ERROR_SIZE] = {};
     };
 
@@ -159,12 +167,16 @@ private:
 
     void Configure(Transfer& t) {
         CURL* easy = t.easy;
-        t.url = t.request.url.toEncoded();
+        t.hopUrl = t.request.url;
+        t.url = t.hopUrl.toEncoded();
+        t.maxReply = _options.maxReplyBytes;
         curl_easy_setopt(easy, CURLOPT_URL, t.url.constData());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(_options.maxRedirects));
+        // Redirects are followed here, hop by hop, so that each one can be checked (see Finish).
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.maxReply));
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Worker::OnAboutToSend);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &t);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Proxies from the environment apply, but never to this machine itself.
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -219,8 +231,32 @@ private:
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headerList);
     }
 
+    // curl sends a request again by itself when a reused connection turns out to be closed before any
+    // answer arrived. The server may well have acted on the first send, so the transfer fails instead.
+    static int OnAboutToSend(void* user, char*, char*, int, int) {
+        auto* t = static_cast<Transfer*>(user);
+        if (++t->sends > 1) {
+            t->resendRefused = true;
+            return CURL_PREREQFUNC_ABORT;
+        }
+        return CURL_PREREQFUNC_OK;
+    }
+
+    // Counts `length` more bytes of the reply; false once it is over the limit, which stops the transfer.
+    static bool Accept(Transfer& t, size_t length) {
+        t.received += qint64(length);
+        if (t.received > t.maxReply) {
+            t.tooLarge = true;
+            return false;
+        }
+        return true;
+    }
+
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
+        if (!Accept(*t, size * count)) {
+            return 0;
+        }
         t->response.body.append(data, qsizetype(size * count));
         return size * count;
     }
@@ -228,6 +264,9 @@ private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t length = size * count;
+        if (!Accept(*t, length)) {
+            return 0;
+        }
         const QByteArrayView line(data, qsizetype(length));
         if (line.startsWith("HTTP/")) {
             // A new response begins (after a redirect or an interim 1xx): only the last one counts.
@@ -247,31 +286,88 @@ private:
         if (it == _running.end()) {
             return;
         }
-        std::unique_ptr<Transfer> transfer = std::move(it->second);
-        _running.erase(it);
+        Transfer& t = *it->second;
         curl_multi_remove_handle(_multi, easy);
-        Transfer& t = *transfer;
-
+        std::optional<HttpResult> result;
         if (code != CURLE_OK) {
-            const QString detail =
-                QStringLiteral("%1 (curl %2)")
-                    .arg(QString::fromUtf8(t.error[0] != 0 ? t.error : curl_easy_strerror(code)))
-                    .arg(int(code));
-            Complete(t, Failure(t, KindFor(code), detail));
+            result = TransferFailure(t, code);
         } else {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-            char* effective = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
             t.response.status = int(status);
-            t.response.url = effective != nullptr ? QUrl::fromEncoded(QByteArray(effective)) : t.request.url;
-            if (auto failure = FailureForStatus(t.response)) {
-                Complete(t, HttpResult::Failed(std::move(*failure)));
+            char* location = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+            if (status >= 300 && status < 400 && location != nullptr) {
+                if (auto refusal = FollowRedirect(t, QByteArray(location))) {
+                    result = Failure(t, HttpFailureKind::Protocol, *refusal);
+                } else {
+                    return;  // the next hop runs on the same transfer
+                }
             } else {
-                Complete(t, HttpResult::Success(std::move(t.response)));
+                t.response.url = std::move(t.hopUrl);
+                if (auto failure = FailureForStatus(t.response)) {
+                    result = HttpResult::Failed(std::move(*failure));
+                } else {
+                    result = HttpResult::Success(std::move(t.response));
+                }
             }
         }
-        Release(t);
+        const std::unique_ptr<Transfer> done = std::move(it->second);
+        _running.erase(it);
+        Complete(*done, std::move(*result));
+        Release(*done);
+    }
+
+    static HttpResult TransferFailure(const Transfer& t, CURLcode code) {
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            return Failure(t, HttpFailureKind::Protocol,
+                           QStringLiteral("the reply is larger than %1 bytes").arg(t.maxReply));
+        }
+        if (t.resendRefused) {
+            return Failure(t, HttpFailureKind::ConnectionReset,
+                           QStringLiteral("the connection closed before an answer; not sent again"));
+        }
+        const QString detail =
+            QStringLiteral("%1 (curl %2)")
+                .arg(QString::fromUtf8(t.error[0] != 0 ? t.error : curl_easy_strerror(code)))
+                .arg(int(code));
+        return Failure(t, KindFor(code), detail);
+    }
+
+    // Sends the transfer on to `location` when that is allowed: only a GET follows, only to the origin it
+    // was sent to (so every hop keeps the scheme, host and port the caller checked and chose the headers
+    // for), at most maxRedirects times. Returns why not otherwise.
+    std::optional<QString> FollowRedirect(Transfer& t, const QByteArray& location) {
+        if (t.request.method != HttpMethod::Get) {
+            return QStringLiteral("status %1: a %2 does not follow redirects")
+                .arg(t.response.status)
+                .arg(QString::fromLatin1(MethodName(t.request.method)));
+        }
+        QUrl target = QUrl::fromEncoded(location);
+        if (!IsSameOrigin(target, t.hopUrl)) {
+            return QStringLiteral("status %1: a redirect to another origin is not followed")
+                .arg(t.response.status);
+        }
+        if (t.redirects >= _options.maxRedirects) {
+            return QStringLiteral("more than %1 redirects").arg(_options.maxRedirects);
+        }
+        ++t.redirects;
+        t.hopUrl = std::move(target);
+        t.url = location;
+        t.response = HttpResponse();
+        t.received = 0;
+        t.sends = 0;
+        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.constData());
+        if (curl_multi_add_handle(_multi, t.easy) != CURLM_OK) {
+            return QStringLiteral("the redirected transfer was not accepted");
+        }
+        return std::nullopt;
+    }
+
+    static bool IsSameOrigin(const QUrl& a, const QUrl& b) {
+        const auto defaultPort = [](const QUrl& url) { return url.scheme() == u"https" ? 443 : 80; };
+        return a.isValid() && a.scheme() == b.scheme() && a.host() == b.host() &&
+               a.port(defaultPort(a)) == b.port(defaultPort(b));
     }
 
     static HttpResult Failure(const Transfer& t, HttpFailureKind kind, QString message) {

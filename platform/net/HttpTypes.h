@@ -54,7 +54,8 @@ enum class HttpFailureKind {
     Tls,                // handshake failed or the peer could not be verified
     Timeout,
     HttpStatus,  // the server answered with a status of 400 or more; status, headers and body are kept
-    Protocol,    // anything else the transfer reported (too many redirects, malformed reply)
+    // anything else: a redirect that may not be followed, a reply over the size limit, a malformed reply
+    Protocol,
 };
 
 struct HttpFailure {

@@ -1,9 +1,10 @@
 #include "platform/storage/AtomicFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
+
+#include "platform/storage/PrivatePath.h"
 
 namespace rewinda::platform::storage {
 
@@ -13,7 +14,7 @@ Q_LOGGING_CATEGORY(lcAtomicFile, "rewinda.storage")
 
 bool AtomicFile::Write(const QString& path, const QByteArray& data,
                        const std::function<void(QSaveFile&)>& beforeCommit) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    if (!PrivatePath::MakeFolder(QFileInfo(path).absolutePath())) {
         qCWarning(lcAtomicFile) << "cannot create the folder for" << path;
         return false;
     }
@@ -22,6 +23,8 @@ bool AtomicFile::Write(const QString& path, const QByteArray& data,
         qCWarning(lcAtomicFile) << "cannot open" << path << file.errorString();
         return false;
     }
+    // On the temporary file, so the target is never readable by others, not even for a moment.
+    file.setPermissions(PrivatePath::kFilePermissions);
     if (file.write(data) != data.size()) {
         qCWarning(lcAtomicFile) << "cannot write" << path << file.errorString();
         file.cancelWriting();

@@ -11,6 +11,7 @@ namespace rewinda::platform::storage {
 
 // Every file write goes through here: the data lands in a temporary file next to the target, which
 // replaces the target only once it is complete, so an interrupted write leaves the old file as it was.
+// Files are owner read-write and new folders owner-only (PrivatePath).
 class AtomicFile {
 public:
     // Writes `data` to `path`, creating the folder when needed. `beforeCommit` runs after the data is

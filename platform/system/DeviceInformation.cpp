@@ -1,5 +1,7 @@
 #include "platform/system/DeviceInformation.h"
 
+#include "platform/system/BuildInfo.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -82,7 +84,7 @@ QString DeviceInformation::OsVersion() {
 }
 
 QString DeviceInformation::AppVersion() {
-    return FourPartVersion(QCoreApplication::applicationVersion());
+    return FourPartVersion(BuildInfo::ApplicationVersion());
 }
 
 QString DeviceInformation::Manufacturer() {

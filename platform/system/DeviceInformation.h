@@ -18,7 +18,7 @@ public:
 
     // The kernel version in four parts, "6.1.0.13" from "6.1.0-13-amd64".
     static QString OsVersion();
-    // The application's version (QCoreApplication::applicationVersion) in four parts.
+    // The application's version as the build sets it, in four parts.
     static QString AppVersion();
     // From the firmware's description of the machine; "Unknown" where it gives none.
     static QString Manufacturer();

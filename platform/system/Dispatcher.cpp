@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "platform/system/UnhandledErrors.h"
+
 namespace rewinda::platform::system {
 
 void Dispatcher::RunOrPost(std::function<void()> work) {
@@ -18,7 +20,8 @@ void QtDispatcher::Post(std::function<void()> work) {
     if (app == nullptr) {
         return;  // the application is gone; nothing can run any more
     }
-    QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [work = std::move(work)] { UnhandledErrors::Guard(work); }, Qt::QueuedConnection);
 }
 
 bool QtDispatcher::HasThreadAccess() const {

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "platform/system/UnhandledErrors.h"
+
 namespace rewinda::platform::system {
 
 QtScheduler::QtScheduler() : _start(std::chrono::steady_clock::now()) {}
@@ -24,7 +26,7 @@ Scheduler::TimerId QtScheduler::Schedule(std::chrono::milliseconds delay, std::f
         }
         it->second->deleteLater();
         _timers.erase(it);
-        work();
+        UnhandledErrors::Guard(work);
     });
     _timers.emplace(id, timer);
     timer->start(delay);

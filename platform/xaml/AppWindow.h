@@ -4,13 +4,10 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include "platform/xaml/Frame.h"
 #include "platform/xaml/XamlTypes.h"
 
-Q_MOC_INCLUDE("platform/xaml/Frame.h")
-
 namespace rewinda::platform::xaml {
-
-class Frame;
 
 // The application's window: the root of every page (its layout, MainWindow.qml, holds our chrome with the
 // back button and the root frame), the window bounds with their size-changed event, the width bands,

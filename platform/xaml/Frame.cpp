@@ -232,6 +232,11 @@ Page* Frame::Create(const QString& sourcePageType) {
         Fail(sourcePageType, QStringLiteral("no QML engine to load the layout"));
         return nullptr;
     }
+    // Layouts use the modules' QML-written types, which are found through the qmldir files in the resources.
+    const QString modules = QStringLiteral("qrc:/qt/qml");
+    if (!engine->importPathList().contains(modules)) {
+        engine->addImportPath(modules);
+    }
     const QUrl layout = Registry().LayoutFor(sourcePageType);
     QQmlComponent component(engine, layout, QQmlComponent::PreferSynchronous);
     if (component.status() != QQmlComponent::Ready) {

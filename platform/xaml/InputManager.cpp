@@ -97,15 +97,16 @@ bool InputManager::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void InputManager::InjectGamepadButton(VirtualKey button, bool pressed) {
+void InputManager::InjectGamepadButton(VirtualKey button, bool pressed, bool repeat) {
     FocusManager::For(_window)->NoteInput(FocusState::Keyboard);
     const VirtualKey mapped = KeyMapping::MappedKey(button);
     const int qtKey = mapped != button ? KeyMapping::ToQtKey(mapped) : 0;
     if (qtKey != 0) {
-        QKeyEvent event(pressed ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        Dispatch(pressed, mapped, button, false, &event);
+        QKeyEvent event(pressed ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier, QString(),
+                        repeat);
+        Dispatch(pressed, mapped, button, repeat, &event);
     } else {
-        Dispatch(pressed, mapped, button, false, nullptr);
+        Dispatch(pressed, mapped, button, repeat, nullptr);
     }
 }
 

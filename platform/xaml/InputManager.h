@@ -29,8 +29,8 @@ public:
     void SetConsoleKeyboard(bool enabled) { _consoleKeyboard = enabled; }
     bool ConsoleKeyboard() const { return _consoleKeyboard; }
 
-    // A controller button from a real controller source (or a test).
-    void InjectGamepadButton(VirtualKey button, bool pressed);
+    // A controller button from a real controller source (or a test); `repeat` marks an auto-repeated press.
+    void InjectGamepadButton(VirtualKey button, bool pressed, bool repeat = false);
 
     // Whether `key` (Shift, Control or Menu) was down at the last input.
     bool IsKeyDown(VirtualKey key) const;

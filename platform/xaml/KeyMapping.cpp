@@ -95,12 +95,16 @@ VirtualKey KeyMapping::MappedKey(VirtualKey original) {
         case VirtualKey::GamepadB:
             return VirtualKey::Escape;
         case VirtualKey::GamepadDPadUp:
+        case VirtualKey::GamepadLeftThumbstickUp:
             return VirtualKey::Up;
         case VirtualKey::GamepadDPadDown:
+        case VirtualKey::GamepadLeftThumbstickDown:
             return VirtualKey::Down;
         case VirtualKey::GamepadDPadLeft:
+        case VirtualKey::GamepadLeftThumbstickLeft:
             return VirtualKey::Left;
         case VirtualKey::GamepadDPadRight:
+        case VirtualKey::GamepadLeftThumbstickRight:
             return VirtualKey::Right;
         default:
             return original;
@@ -108,7 +112,7 @@ VirtualKey KeyMapping::MappedKey(VirtualKey original) {
 }
 
 bool KeyMapping::IsGamepadKey(VirtualKey key) {
-    return int(key) >= int(VirtualKey::GamepadA) && int(key) <= int(VirtualKey::GamepadView);
+    return int(key) >= int(VirtualKey::GamepadA) && int(key) <= int(VirtualKey::GamepadLeftThumbstickLeft);
 }
 
 std::optional<VirtualKey> KeyMapping::ConsoleButtonForQtKey(int qtKey) {

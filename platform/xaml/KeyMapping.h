@@ -14,8 +14,8 @@ public:
     // The Qt key that delivers `key` to Qt Quick items; 0 when there is none.
     static int ToQtKey(VirtualKey key);
 
-    // The key a controller button arrives as (A -> Enter, B -> Escape, d-pad -> arrows); other buttons
-    // and non-gamepad keys map to themselves.
+    // The key a controller button arrives as (A -> Enter, B -> Escape, d-pad and left stick -> arrows); other
+    // buttons and non-gamepad keys map to themselves.
     static VirtualKey MappedKey(VirtualKey original);
     static bool IsGamepadKey(VirtualKey key);
 

@@ -127,7 +127,13 @@ enum class VirtualKey {
     GamepadDPadLeft = 205,
     GamepadDPadRight = 206,
     GamepadMenu = 207,
-    GamepadView = 208
+    GamepadView = 208,
+    GamepadLeftThumbstickButton = 209,
+    GamepadRightThumbstickButton = 210,
+    GamepadLeftThumbstickUp = 211,
+    GamepadLeftThumbstickDown = 212,
+    GamepadLeftThumbstickRight = 213,
+    GamepadLeftThumbstickLeft = 214
 };
 Q_ENUM_NS(VirtualKey)
 

@@ -32,13 +32,11 @@ State& Statics() {
 
 void WriteFatalAndTerminate() {
     auto& state = Statics();
-    if (state.logFile) {
-        QString text = QStringLiteral("Unhandled exception");
-        if (const auto error = data::Exception::FromCurrentException()) {
-            text = error->ToString();
-        }
+    if (std::current_exception()) {
+        Initialiser::LogUnhandledError(std::current_exception());
+    } else if (state.logFile) {
         state.logFile->Write(platform::logging::LogLevel::Fatal, QStringLiteral("App"),
-                             QStringLiteral("Unhandled exception"), text);
+                             QStringLiteral("Unhandled exception"), QStringLiteral("Unhandled exception"));
         state.logFile->Flush();
     }
     if (state.previousTerminate != nullptr) {
@@ -64,6 +62,33 @@ void Initialiser::InitLogging(const QString& logFolder) {
     platform::logging::LogFile::InstallQtMessageHandler(state.logFile);
     if (state.previousTerminate == nullptr) {
         state.previousTerminate = std::set_terminate(&WriteFatalAndTerminate);
+    }
+}
+
+void Initialiser::LogUnhandledError(const std::exception_ptr& error) {
+    const auto& logFile = Statics().logFile;
+    if (!logFile) {
+        return;
+    }
+    QString text = QStringLiteral("Unhandled exception");
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            if (const auto exception = data::Exception::FromCurrentException()) {
+                text = exception->ToString();
+            }
+        }
+    }
+    logFile->Write(platform::logging::LogLevel::Fatal, QStringLiteral("App"),
+                   QStringLiteral("Unhandled exception"), text);
+    // The process may not survive what comes next.
+    logFile->Flush();
+}
+
+void Initialiser::FlushLog() {
+    if (const auto& logFile = Statics().logFile) {
+        logFile->Flush();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +31,11 @@ public:
     // that ends the process.
     static void InitLogging(const QString& logFolder);
     static const std::shared_ptr<platform::logging::LogFile>& LogFile();
+    // The crash handler's entry: `error` as a fatal entry, flushed before this returns. Also what the
+    // process-wide terminate handler writes.
+    static void LogUnhandledError(const std::exception_ptr& error);
+    // Waits until every entry so far is on disk (before the process ends).
+    static void FlushLog();
 
     // Runs the service registrations, then starts the user-data repository and binds it.
     static void InitIoCAndInitServices(const std::function<void()>& initialiseServiceLocator);

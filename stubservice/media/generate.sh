@@ -4,7 +4,7 @@
 set -euo pipefail
 
 OUT=${1:?usage: generate.sh OUT_DIR}
-VERSION=1
+VERSION=2
 STAMP="$OUT/.generated-v$VERSION"
 if [ -f "$STAMP" ]; then
   exit 0
@@ -69,6 +69,8 @@ for entry in "${PROGRAMMES[@]}"; do
   pids+=($!)
   tone=$((tone + 110))
 done
+ad_clip ad-05s 5 0x33aa66 &
+pids+=($!)
 ad_clip ad-15s 15 0x3366cc &
 pids+=($!)
 ad_clip ad-30s 30 0xcc6633 &

@@ -58,10 +58,14 @@ QString Offset(const Slot& slot) {
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+// Programmes shorter than this get one short clip per break, so that a whole session with breaks
+// plays in moments.
+constexpr int kShortProgrammeSeconds = 300;
+
 // An IAB VMAP 1.0 schedule, one break per slot, each carrying VAST 3.0 linear creatives that point at
-// the generated ad clips.
+// the generated ad clips, with impression, progress and error addresses on /ad/l/1.
 QByteArray Schedule(const std::vector<Slot>& slots_, const Catalogue& catalogue, const QString& baseUrl,
-                    const QString& assetId) {
+                    const QString& assetId, int videoSeconds) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -87,6 +91,9 @@ QByteArray Schedule(const std::vector<Slot>& slots_, const Catalogue& catalogue,
         if (slot.kind == u"midroll") {
             clips.append(u"ad-30s"_s);
         }
+        if (videoSeconds > 0 && videoSeconds < kShortProgrammeSeconds) {
+            clips = QStringList{u"ad-05s"_s};
+        }
         int sequence = 1;
         for (const QString& clipId : clips) {
             int seconds = 0;
@@ -101,9 +108,14 @@ QByteArray Schedule(const std::vector<Slot>& slots_, const Catalogue& catalogue,
             xml.writeStartElement(u"InLine"_s);
             xml.writeTextElement(u"AdSystem"_s, u"rewinda-stub"_s);
             xml.writeTextElement(u"AdTitle"_s, clipId);
+            const QString adId = slot.id + u"-"_s + clipId;
+            const QString logUrl = baseUrl + u"/ad/l/1?slid="_s + slot.id + u"&caid="_s +
+                                   QString::fromLatin1(QUrl::toPercentEncoding(assetId)) + u"&ad="_s + adId;
             xml.writeStartElement(u"Impression"_s);
-            xml.writeCDATA(baseUrl + u"/ad/l/1?slid="_s + slot.id + u"&caid="_s +
-                           QString::fromLatin1(QUrl::toPercentEncoding(assetId)));
+            xml.writeCDATA(logUrl);
+            xml.writeEndElement();
+            xml.writeStartElement(u"Error"_s);
+            xml.writeCDATA(logUrl + u"&event=error&code=[ERRORCODE]"_s);
             xml.writeEndElement();
             xml.writeStartElement(u"Creatives"_s);
             xml.writeStartElement(u"Creative"_s);
@@ -111,6 +123,15 @@ QByteArray Schedule(const std::vector<Slot>& slots_, const Catalogue& catalogue,
             xml.writeStartElement(u"Linear"_s);
             xml.writeTextElement(u"Duration"_s,
                                  QStringLiteral("00:00:%1").arg(seconds, 2, 10, QLatin1Char('0')));
+            xml.writeStartElement(u"TrackingEvents"_s);
+            for (const QString& event :
+                 {u"start"_s, u"firstQuartile"_s, u"midpoint"_s, u"thirdQuartile"_s, u"complete"_s}) {
+                xml.writeStartElement(u"Tracking"_s);
+                xml.writeAttribute(u"event"_s, event);
+                xml.writeCDATA(logUrl + u"&event="_s + event);
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
             xml.writeStartElement(u"MediaFiles"_s);
             xml.writeStartElement(u"MediaFile"_s);
             xml.writeAttribute(u"delivery"_s, u"progressive"_s);
@@ -169,7 +190,8 @@ REWINDA_STUB_SERVICE(Ads) {
         if (resp == u"xml") {
             SendBytes(response,
                       Schedule(SlotsOf(query), ctx->catalogue, ctx->baseUrl,
-                               FromStd(request.get_param_value("caid"))),
+                               FromStd(request.get_param_value("caid")),
+                               FromStd(request.get_param_value("vdur")).toInt()),
                       "application/xml; charset=utf-8");
             return;
         }

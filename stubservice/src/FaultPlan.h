@@ -21,7 +21,7 @@ struct Fault {
     int delayMs = 0;                  // wait before answering
     long truncateBytes = -1;          // cut the body to this many bytes
     bool malformed = false;           // damage the body so that it no longer parses
-    bool dropConnection = false;      // announce the full length, send part of the body, close
+    bool dropConnection = false;      // instead of the service: announce a body, send part of it, close
     std::optional<std::string> body;  // replaces the body
     std::string contentType;          // of a replaced body or a status answer
     int remaining = -1;               // requests left to apply to; -1: every request

@@ -65,7 +65,11 @@ void Router::Dispatch(const httplib::Request& request, httplib::Response& respon
     if (fault && fault->delayMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     }
-    if (fault && fault->status != 0) {
+    // A fault that replaces the answer stands for the service being unreachable, so the service must
+    // not run: a collector would otherwise keep a hit, or a list a change, that the client saw fail.
+    if (fault && fault->dropConnection) {
+        DropConnection(*fault, response);
+    } else if (fault && fault->status != 0) {
         response.status = fault->status;
         const std::string contentType = fault->contentType.empty() ? "text/plain" : fault->contentType;
         response.set_content(fault->body.value_or(std::string()), contentType.c_str());
@@ -124,26 +128,28 @@ void Router::ApplyBodyFault(const Fault& fault, httplib::Response& response) {
         // Half a document followed by text that neither XML nor JSON accepts.
         response.body = response.body.substr(0, response.body.size() / 2) + "<<{\"malformed";
     }
-    if (fault.dropConnection) {
-        auto body = std::make_shared<std::string>(std::move(response.body));
-        const size_t sent =
-            fault.truncateBytes >= 0 ? std::min(size_t(fault.truncateBytes), body->size()) : body->size() / 2;
-        std::string contentType = response.get_header_value("Content-Type");
-        response.body.clear();
-        response.set_content_provider(body->size(),
-                                      contentType.empty() ? "application/octet-stream" : contentType.c_str(),
-                                      [body, sent](size_t offset, size_t length, httplib::DataSink& sink) {
-                                          if (offset >= sent) {
-                                              return false;
-                                          }
-                                          sink.write(body->data() + offset, std::min(length, sent - offset));
-                                          return true;
-                                      });
-        return;
-    }
     if (fault.truncateBytes >= 0 && size_t(fault.truncateBytes) < response.body.size()) {
         response.body.resize(size_t(fault.truncateBytes));
     }
+}
+
+void Router::DropConnection(const Fault& fault, httplib::Response& response) {
+    auto body = std::make_shared<const std::string>(fault.body.value_or(std::string(1024, '.')));
+    const size_t sent =
+        fault.truncateBytes >= 0 ? std::min(size_t(fault.truncateBytes), body->size()) : body->size() / 2;
+    if (fault.status != 0) {
+        response.status = fault.status;
+    }
+    const std::string contentType =
+        fault.contentType.empty() ? "application/octet-stream" : fault.contentType;
+    response.set_content_provider(body->size(), contentType.c_str(),
+                                  [body, sent](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      if (offset >= sent) {
+                                          return false;
+                                      }
+                                      sink.write(body->data() + offset, std::min(length, sent - offset));
+                                      return true;
+                                  });
 }
 
 void Router::LogLine(const httplib::Request& request, const httplib::Response& response, const Fault* fault) {

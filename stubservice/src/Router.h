@@ -16,8 +16,9 @@ namespace rewinda::stub {
 using RouteMatch = std::vector<std::string>;
 using RouteHandler = std::function<void(const httplib::Request&, httplib::Response&, const RouteMatch&)>;
 
-// Every request passes through here: it is logged, scripted faults are applied around the service's
-// answer, and the service is found by method and path (a regular expression matched against the whole
+// Every request passes through here: it is logged, scripted faults are applied (one that replaces the
+// answer, a status or a dropped connection, keeps the service from running; the others change its
+// answer), and the service is found by method and path (a regular expression matched against the whole
 // decoded path). Paths under /_stub/ are administration: neither recorded nor subject to faults.
 class Router {
 public:
@@ -42,6 +43,7 @@ private:
     void Dispatch(const httplib::Request& request, httplib::Response& response);
     void Serve(const httplib::Request& request, httplib::Response& response) const;
     static void ApplyBodyFault(const Fault& fault, httplib::Response& response);
+    static void DropConnection(const Fault& fault, httplib::Response& response);
     static void LogLine(const httplib::Request& request, const httplib::Response& response,
                         const Fault* fault);
 

@@ -101,6 +101,31 @@ TEST_F(AdministrationTest, BodyFaultsDamageTheServiceAnswer) {
     EXPECT_EQ(client.Get("/currentTime.json")->body.size(), intact.size());
 }
 
+// Faults that replace the answer stand for an outage: the service behind never runs, so a collector or
+// a list does not keep what the client was told failed.
+TEST_F(AdministrationTest, AnswerReplacingFaultsKeepTheServiceFromRunning) {
+    const std::string hit =
+        R"({"type": "state", "name": "home", "contextData": [], "visitorId": "v", "reportSuiteId": "r",)"
+        R"( "timestamp": "2026-01-01T00:00:00Z"})";
+    const QJsonObject faults[] = {
+        {{u"path"_s, u"/analytics/collect"_s}, {u"dropConnection"_s, true}, {u"count"_s, 1}},
+        {{u"path"_s, u"/analytics/collect"_s}, {u"status"_s, 503}, {u"count"_s, 1}},
+    };
+    for (const QJsonObject& fault : faults) {
+        SCOPED_TRACE(QJsonDocument(fault).toJson().toStdString());
+        ASSERT_TRUE(Stub().Reset());
+        ASSERT_TRUE(Stub().AddFault(fault));
+        const httplib::Result faulted = Client().Post("/analytics/collect", hit, "application/json");
+        EXPECT_TRUE(!faulted || faulted->status == 503);
+
+        const QJsonArray stored = JsonOf(Client().Get("/_stub/analytics")).value(u"hits"_s).toArray();
+        EXPECT_TRUE(stored.isEmpty());
+        EXPECT_EQ(Stub().Requests(u"/analytics/collect"_s).size(), 1) << "the request is still recorded";
+    }
+    EXPECT_EQ(Client().Post("/analytics/collect", hit, "application/json")->status, 204);
+    EXPECT_EQ(JsonOf(Client().Get("/_stub/analytics")).value(u"hits"_s).toArray().size(), 1);
+}
+
 TEST_F(AdministrationTest, DelayFaultHoldsTheAnswer) {
     ASSERT_TRUE(
         Stub().AddFault({{u"path"_s, u"/currentTime\\.json"_s}, {u"delayMs"_s, 3000}, {u"count"_s, 1}}));

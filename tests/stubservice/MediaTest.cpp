@@ -27,6 +27,7 @@ TEST_F(MediaTest, ServesEveryKindWithItsContentType) {
         {"/media/programmes/prog-25m/master.m3u8", "application/vnd.apple.mpegurl"},
         {"/media/programmes/prog-02m/180p/index.m3u8", "application/vnd.apple.mpegurl"},
         {"/media/programmes/prog-02m/360p/segment-0000.ts", "video/mp2t"},
+        {"/media/ads/ad-05s.mp4", "video/mp4"},
         {"/media/ads/ad-15s.mp4", "video/mp4"},
         {"/media/ads/ad-30s.mp4", "video/mp4"},
         {"/media/images/sponsor-01.png", "image/png"},

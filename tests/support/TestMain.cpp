@@ -3,14 +3,14 @@
 
 #include <QCoreApplication>
 #ifdef REWINDA_TEST_GUI
-#include <QGuiApplication>
+#include "platform/system/GuardedApplication.h"
 #endif
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
 #ifdef REWINDA_TEST_GUI
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QGuiApplication app(argc, argv);
+    rewinda::platform::system::GuardedApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
 #endif

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Rewinda.Platform.Xaml
+import Rewinda.UiKit
 import Rewinda.Views
 
 MenuView {
@@ -11,30 +12,37 @@ MenuView {
     Rectangle {
         id: menuBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 72
-        color: "#1e2226"
+        height: Theme.barHeight
+        color: Theme.background
 
         Text {
-            anchors { left: parent.left; leftMargin: 32; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: Theme.pageMargin; verticalCenter: parent.verticalCenter }
             text: "Rewinda"
-            color: "white"
-            font.pixelSize: 32
-            font.bold: true
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontHeading
+            font.weight: Font.Bold
         }
 
         Row {
-            anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
-            spacing: 32
+            anchors { right: parent.right; rightMargin: Theme.pageMargin; verticalCenter: parent.verticalCenter }
+            spacing: Theme.spacingXl
             Repeater {
-                model: ["Home", "Catch Up", "Categories", "A-Z", "My List", "Search"]
-                Text { text: modelData; color: "#d0d6dc"; font.pixelSize: 22 }
+                model: ["LegendAppHome", "c3catchup", "c4genres", "AtoZSearchPageTitle", "MyRewindaFavouritesButtonTextLabel", "c1search"]
+                Text {
+                    required property string modelData
+                    text: Localization.text(modelData)
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSubtitle
+                }
             }
         }
     }
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: menuBar.bottom; bottom: parent.bottom }
-        color: "#2b3137"
+        color: Theme.surface
     }
 
     Frame {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Rewinda.Platform.Xaml
+import Rewinda.UiKit
 import Rewinda.Views
 
 ExtendedSplashScreen {
@@ -9,27 +10,28 @@ ExtendedSplashScreen {
 
     Rectangle {
         anchors.fill: parent
-        color: "#101418"
+        color: Theme.background
     }
 
     Column {
         anchors.centerIn: parent
-        spacing: 24
-        width: Math.min(parent.width - 64, 720)
+        spacing: Theme.spacingL
+        width: Math.min(parent.width - 2 * Theme.pageMargin, Theme.controlHeight * 14)
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Rewinda"
-            color: "white"
-            font.pixelSize: 64
-            font.bold: true
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontDisplay
+            font.weight: Font.Bold
         }
 
-        BusyIndicator {
+        Spinner {
             objectName: "busy"
             anchors.horizontalCenter: parent.horizontalCenter
-            running: page.visualState === ""
-            visible: running
+            isActive: page.visualState === ""
+            visible: isActive
         }
 
         Text {
@@ -38,13 +40,15 @@ ExtendedSplashScreen {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            color: "#d0d6dc"
-            font.pixelSize: 24
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSubtitle
             visible: text !== ""
         }
 
-        Button {
+        ActionButton {
             id: store
+            primary: true
             objectName: "storeButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Open the store page"

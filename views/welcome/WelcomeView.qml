@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Rewinda.UiKit
 import Rewinda.Views
 
 WelcomeView {
@@ -9,23 +10,24 @@ WelcomeView {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#2b3137" }
-            GradientStop { position: 1.0; color: "#1e2226" }
+            GradientStop { position: 0.0; color: Theme.surface }
+            GradientStop { position: 1.0; color: Theme.background }
         }
     }
 
     Column {
         anchors.centerIn: parent
-        spacing: 20
-        width: Math.min(parent.width - 64, 800)
+        spacing: Theme.spacingM
+        width: Math.min(parent.width - 2 * Theme.pageMargin, Theme.controlHeight * 16)
 
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: page.isFirstLaunch ? "Welcome to Rewinda" : "Welcome back"
-            color: "white"
-            font.pixelSize: 48
-            font.bold: true
+            text: Localization.text(page.isFirstLaunch ? "WelcomeRewinda" : "LiveSignInInstructionsLabelWelcome")
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
         }
 
         Repeater {
@@ -35,26 +37,27 @@ WelcomeView {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: modelData
-                color: "#d0d6dc"
-                font.pixelSize: 24
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSubtitle
             }
         }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 24
+            spacing: Theme.spacingL
+            topPadding: Theme.spacingL
 
-            Button {
+            ActionButton {
                 objectName: "signInButton"
-                text: "Sign in"
-                font.pixelSize: 22
+                text: Localization.text("SignInSignInButtonLabel")
                 onClicked: page.signIn()
             }
 
-            Button {
+            ActionButton {
                 objectName: "continueButton"
-                text: "Continue"
-                font.pixelSize: 22
+                primary: true
+                text: Localization.text("ContinueButtonText")
                 focus: true
                 onClicked: page.continueToMenu()
             }

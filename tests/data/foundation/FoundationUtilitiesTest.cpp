@@ -205,6 +205,13 @@ TEST(VersionHelperTest, OwnVersionComesFromTheDisplayName) {
     EXPECT_TRUE(name.contains(QStringLiteral("Version=") + version + u','));
 }
 
+TEST(VersionHelperTest, DeviceInformationReportsTheSameVersion) {
+    // Analytics hits take the device's application version; it must be the display name's.
+    EXPECT_EQ(platform::system::DeviceInformation::AppVersion(),
+              VersionHelper::GetApplicationVersionNumber());
+    EXPECT_NE(platform::system::DeviceInformation::AppVersion(), u"0.0.0.0");
+}
+
 TEST(ScreenResolutionHelperTest, FourByThreeWithinOnePercent) {
     struct Case {
         double height, width;

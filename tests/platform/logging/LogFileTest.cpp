@@ -5,6 +5,10 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <thread>
+#include <vector>
 
 #include "platform/logging/LogFile.h"
 #include "platform/logging/SecretMasker.h"
@@ -105,6 +109,21 @@ TEST(LogFileTest, CredentialsNeverReachTheFile) {
         {u"PIN: 3070"_s, u"PIN: ***"_s},
         {u"nothing secret here, 42 items"_s, u"nothing secret here, 42 items"_s},
         {u"spin: 3, mapping=2"_s, u"spin: 3, mapping=2"_s},
+        // the whole value up to the separator of its form
+        {u"password=pa ss&word=1"_s, u"password=***&word=1"_s},
+        {u"token=RT1&token_type=refresh_token"_s, u"token=***&token_type=refresh_token"_s},
+        {u"refresh_token= \"RT 1\" sent"_s, u"refresh_token= \"***\" sent"_s},
+        {u"{\"password\":\"a\\\"b c\",\"user\":\"ann\"}"_s, u"{\"password\":\"***\",\"user\":\"ann\"}"_s},
+        {u"{\"PinCode\": 1234, \"ageBand\": 2}"_s, u"{\"PinCode\": ***, \"ageBand\": 2}"_s},
+        {u"<PinCode>pbkdf2-sha256$1$ab</PinCode><AgeBand>1</AgeBand>"_s,
+         u"<PinCode>***</PinCode><AgeBand>1</AgeBand>"_s},
+        {u"Authorization: Bearer x y\nAccept: json"_s, u"Authorization: ***\nAccept: json"_s},
+        // every secret-bearing name, whatever its spelling
+        {u"refreshToken=abc&x=1"_s, u"refreshToken=***&x=1"_s},
+        {u"parentalPIN: 1234"_s, u"parentalPIN: ***"_s},
+        {u"client_secret=c1&api_key=k2&apiKey=k3"_s, u"client_secret=***&api_key=***&apiKey=***"_s},
+        {u"token_type=bearer&expires_in=3600"_s, u"token_type=bearer&expires_in=3600"_s},
+        {u"https://host:443/path?a=1 took 12:30"_s, u"https://host:443/path?a=1 took 12:30"_s},
     };
     for (const auto& [text, masked] : cases) {
         EXPECT_EQ(SecretMasker::Mask(text), masked) << text.toStdString();
@@ -122,6 +141,56 @@ TEST(LogFileTest, CredentialsNeverReachTheFile) {
     EXPECT_FALSE(content.contains(u"AT123"_s));
     EXPECT_FALSE(content.contains(u"RT-SECRET"_s));
     EXPECT_TRUE(content.contains(u"|WARN|"_s));
+}
+
+// Polls the file for what the log's own thread writes, without asking for a flush.
+bool EventuallyContains(const QString& folder, const QString& text) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+            if (LinesOf(folder + u'/' + file).join(u'\n').contains(text)) {
+                return true;
+            }
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+TEST(LogFileTest, EntriesReachTheDiskWithoutAFlushOrAnOrderlyExit) {
+    QTemporaryDir folder;
+    LogFile log(folder.path());
+    // An error is flushed as soon as it is written, anything else within the flush interval: a process
+    // killed afterwards leaves them on disk.
+    log.Write(LogLevel::Error, u"App"_s, u"first failure"_s);
+    EXPECT_TRUE(EventuallyContains(folder.path(), u"|ERROR|"_s));
+    log.Write(LogLevel::Info, u"App"_s, u"routine entry"_s);
+    EXPECT_TRUE(EventuallyContains(folder.path(), u"routine entry"_s));
+    EXPECT_EQ(QFile::permissions(folder.filePath(QDir(folder.path()).entryList(QDir::Files).value(0))),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+TEST(LogFileTest, FlushWaitsForEverythingWrittenFromSeveralThreads) {
+    QTemporaryDir folder;
+    LogFile log(folder.path());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&log, t] {
+            for (int i = 0; i < 250; ++i) {
+                log.Write(LogLevel::Debug, u"T"_s, QStringLiteral("thread %1 entry %2").arg(t).arg(i));
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    log.Flush();
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QStringList lines = LinesOf(folder.filePath(files.first()));
+    ASSERT_EQ(lines.size(), 1000);
+    for (int i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].section(u'|', 0, 0), QString::number(i + 1));  // sequence in file order
+    }
 }
 
 TEST(LogFileTest, QtMessagesGoToTheFileUnderTheirCategory) {

@@ -168,19 +168,139 @@ TEST_F(HttpClientTest, ErrorStatusesFailWithStatusAndBody) {
     }
 }
 
-TEST_F(HttpClientTest, FollowsRedirectsAndReportsTheFinalUrl) {
-    _http.server().Get(
-        "/old", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/new"); });
-    _http.server().Get("/new", [](const httplib::Request&, httplib::Response& response) {
+// A GET follows redirects within its origin with the caller's headers; nothing else follows one, so a
+// key or a credential never reaches another origin or goes from https to plain http.
+TEST_F(HttpClientTest, FollowsOnlySameOriginRedirectsOfAGet) {
+    ThreadedServer elsewhere;
+    int elsewhereRequests = 0;
+    elsewhere.server().Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++elsewhereRequests;
+        response.set_content("elsewhere", "text/plain");
+    });
+    elsewhere.server().Post(".*", [&](const httplib::Request&, httplib::Response&) { ++elsewhereRequests; });
+    elsewhere.Start();
+    std::string keyAtTarget;
+    _http.server().Get("/new", [&](const httplib::Request& request, httplib::Response& response) {
+        keyAtTarget = request.get_header_value("X-Qz-API-Key");
         response.set_content("moved", "text/plain");
     });
+    int sameOriginPosts = 0;
+    _http.server().Post("/new", [&](const httplib::Request&, httplib::Response&) { ++sameOriginPosts; });
+    _http.server().Get("/loop", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/loop");
+    });
+    const auto redirect = [](const std::string& target, int status) {
+        return [target, status](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(target, status);
+        };
+    };
+    _http.server().Get("/to-new", redirect("/new", 302));
+    _http.server().Get("/to-elsewhere", redirect(elsewhere.Url("/stolen"), 302));
+    _http.server().Post("/to-new", redirect("/new", 307));
+    _http.server().Put("/to-new", redirect("/new", 308));
+    _http.server().Delete("/to-new", redirect("/new", 301));
     _http.Start();
+    const auto url = [&](const char* path) { return QByteArray::fromStdString(_http.Url(path)); };
 
-    const HttpResult result = SendAndWait(*_client, Request(QByteArray::fromStdString(_http.Url("/old"))));
+    HttpRequest keyed = Request(url("/to-new"));
+    keyed.headers = {{u"X-Qz-API-Key"_s, u"secret"_s}};
+    const HttpResult followed = SendAndWait(*_client, keyed);
+    ASSERT_TRUE(followed.Succeeded());
+    EXPECT_EQ(followed.response.body, "moved");
+    EXPECT_EQ(followed.response.url.path(), u"/new");
+    EXPECT_EQ(keyAtTarget, "secret");
 
-    ASSERT_TRUE(result.Succeeded());
-    EXPECT_EQ(result.response.body, "moved");
-    EXPECT_EQ(result.response.url.path(), u"/new");
+    struct Refused {
+        const char* name;
+        HttpRequest request;
+    };
+    HttpRequest keyedAway = Request(url("/to-elsewhere"));
+    keyedAway.headers = keyed.headers;
+    HttpRequest post = Request(url("/to-new"), HttpMethod::Post);
+    post.body = QByteArray("username=a&password=b");
+    const std::vector<Refused> refused = {
+        {"GET to another port", keyedAway},
+        {"POST 307", post},
+        {"PUT 308", Request(url("/to-new"), HttpMethod::Put)},
+        {"DELETE 301", Request(url("/to-new"), HttpMethod::Delete)},
+        {"GET in a loop", Request(url("/loop"))},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        const HttpResult result = SendAndWait(*_client, c.request);
+        ASSERT_FALSE(result.Succeeded());
+        EXPECT_EQ(result.failure->kind, HttpFailureKind::Protocol);
+        EXPECT_EQ(result.failure->url, c.request.url);
+    }
+    EXPECT_EQ(elsewhereRequests, 0);
+    EXPECT_EQ(sameOriginPosts, 0);
+}
+
+TEST_F(HttpClientTest, RedirectFromHttpsToPlainHttpIsRefused) {
+    RawHttpServer plain;
+    QTemporaryDir folder;
+    const auto certificate = SelfSignedCertificate::Create(folder.path().toStdString());
+    ThreadedServer tls(std::make_unique<httplib::SSLServer>(certificate.certificatePath.c_str(),
+                                                            certificate.keyPath.c_str()));
+    const std::string downgrade = plain.Url("/properties.xml").toStdString();
+    tls.server().Get("/properties.xml", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(downgrade);
+    });
+    tls.Start();
+    HttpClientOptions trusting;
+    trusting.caBundlePath = QString::fromStdString(certificate.certificatePath);
+    auto client = MakeClient(trusting);
+
+    const HttpResult result =
+        SendAndWait(*client, Request(QByteArray::fromStdString(tls.Url("/properties.xml", "https"))));
+
+    ASSERT_FALSE(result.Succeeded());
+    EXPECT_EQ(result.failure->kind, HttpFailureKind::Protocol);
+    EXPECT_EQ(plain.Connections(), 0);
+}
+
+TEST_F(HttpClientTest, RepliesOverTheSizeLimitFailAndRepliesAtItArrive) {
+    constexpr qint64 kLimit = 64 * 1024;
+    _http.server().Get(R"(/sized/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+    });
+    _http.server().Get(R"(/chunked/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        const size_t total = std::stoul(request.matches[1]);
+        response.set_chunked_content_provider("text/plain", [total](size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            const std::string block(std::min<size_t>(4096, total - offset), 'x');
+            return sink.write(block.data(), block.size());
+        });
+    });
+    _http.Start();
+    HttpClientOptions limited;
+    limited.maxReplyBytes = kLimit;
+    auto client = MakeClient(limited);
+    // The header block counts towards the limit too.
+    const qint64 bodyThatFits = kLimit / 2;
+    struct Case {
+        std::string path;
+        bool arrives;
+    };
+    const std::vector<Case> cases = {
+        {"/sized/" + std::to_string(bodyThatFits), true},
+        {"/chunked/" + std::to_string(bodyThatFits), true},
+        {"/sized/" + std::to_string(kLimit + 1), false},
+        {"/chunked/" + std::to_string(kLimit * 4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const HttpResult result = SendAndWait(*client, Request(QByteArray::fromStdString(_http.Url(c.path))));
+        ASSERT_EQ(result.Succeeded(), c.arrives);
+        if (c.arrives) {
+            EXPECT_EQ(result.response.body.size(), bodyThatFits);
+        } else {
+            EXPECT_EQ(result.failure->kind, HttpFailureKind::Protocol);
+        }
+    }
 }
 
 TEST_F(HttpClientTest, RequestsThatCannotBeCreatedFailBeforeAnyConnection) {

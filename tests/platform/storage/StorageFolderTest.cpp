@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include "platform/storage/PrivatePath.h"
 #include "platform/storage/StorageFolder.h"
 #include "support/InMemoryFolder.h"
 
@@ -55,6 +58,36 @@ TEST(StorageFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
     }
     EXPECT_TRUE(QFile::exists(root.filePath(u"outside.txt"_s)));
     EXPECT_TRUE(folder.WriteFile(u"..hidden"_s, "ok"));  // dots inside a name are fine
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 0777;
+}
+
+TEST(StorageFolderTest, FilesAndFoldersAreTheOwnersOnly) {
+    const mode_t previousMask = ::umask(022);
+    QTemporaryDir root;
+    const QString dataRoot = root.filePath(u"Rewinda"_s);
+    RoamingFolder folder(dataRoot);
+    ASSERT_TRUE(folder.WriteFile(u"ParentalControlData.xml"_s, "<verifier/>"));
+    EXPECT_EQ(ModeOf(folder.Path() + u"/ParentalControlData.xml"_s), 0600u);
+    EXPECT_EQ(ModeOf(folder.Path()), 0700u);
+    EXPECT_EQ(ModeOf(dataRoot), 0700u);
+
+    // What an earlier version left readable is narrowed by the next write.
+    const QString old = folder.Path() + u"/settings.json"_s;
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(folder.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(folder.WriteFile(u"settings.json"_s, "{}"));
+    EXPECT_EQ(ModeOf(old), 0600u);
+    EXPECT_EQ(ModeOf(folder.Path()), 0700u);
+    ::umask(previousMask);
 }
 
 }  // namespace

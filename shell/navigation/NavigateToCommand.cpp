@@ -1,0 +1,92 @@
+#include "shell/navigation/NavigateToCommand.h"
+
+#include "data/foundation/IoC.h"
+#include "platform/xaml/Frame.h"
+#include "shell/navigation/IPlayableContentWorkflowImpl.h"
+#include "shell/navigation/NavigationMap.h"
+#include "shell/navigation/NavigationParameter.h"
+#include "shell/navigation/NavigationService.h"
+
+namespace rewinda::shell {
+
+namespace {
+
+QString& Source() {
+    static QString source = QStringLiteral("");
+    return source;
+}
+
+QList<std::shared_ptr<data::PlayableContentWorkflow>>& Workflows() {
+    static QList<std::shared_ptr<data::PlayableContentWorkflow>> list;
+    return list;
+}
+
+std::shared_ptr<data::PlayableContentWorkflow> AsWorkflow(const QVariant& parameter) {
+    if (parameter.metaType() == QMetaType::fromType<std::shared_ptr<data::PlayableContentWorkflow>>()) {
+        return parameter.value<std::shared_ptr<data::PlayableContentWorkflow>>();
+    }
+    return std::dynamic_pointer_cast<data::PlayableContentWorkflow>(NavigationParameter::ToObject(parameter));
+}
+
+void StartWorkflow(platform::xaml::Frame* frame,
+                   const std::shared_ptr<data::PlayableContentWorkflow>& request) {
+    for (const auto& running : std::exchange(Workflows(), {})) {
+        if (auto* workflow = dynamic_cast<IPlayableContentWorkflowImpl*>(running->Workflow().get())) {
+            workflow->Dispose();
+        }
+    }
+    auto workflow = data::IoC::Get<IPlayableContentWorkflowImpl>();
+    request->SetWorkflow(workflow);
+    Workflows().append(request);
+    workflow->StartPlaybackWorkflow(frame, request);
+}
+
+}  // namespace
+
+QString NavigateToCommand::SourceOfNavigationRequest() {
+    return Source();
+}
+
+const QList<std::shared_ptr<data::PlayableContentWorkflow>>& NavigateToCommand::s_wfList() {
+    return Workflows();
+}
+
+void NavigateToCommand::Reset() {
+    Source() = QStringLiteral("");
+    Workflows().clear();
+}
+
+bool NavigateToCommand::CanExecute(const QVariant& parameter) const {
+    (void)parameter;
+    return true;
+}
+
+void NavigateToCommand::Execute(const QVariant& parameter) {
+    if (auto* frame = data::IoC::Get<INavigationService>()->CurrentFrame()) {
+        Navigate(frame, parameter, QStringLiteral(""));
+    }
+}
+
+void NavigateToCommand::RaiseCanExecuteChanged() {
+    Q_EMIT canExecuteChanged();
+}
+
+void NavigateToCommand::Navigate(platform::xaml::Frame* frame, const QVariant& parameter,
+                                 const QString& sourceViewModel) {
+    Source() = sourceViewModel.isNull() ? QStringLiteral("") : sourceViewModel;
+    if (frame == nullptr || !parameter.isValid() || parameter.isNull()) {
+        return;
+    }
+    if (auto request = AsWorkflow(parameter)) {
+        StartWorkflow(frame, request);
+        return;
+    }
+    const QString target = NavigationMap::ResolveNavigationTarget(parameter);
+    if (target.isNull()) {
+        return;
+    }
+    frame->Navigate(target, NavigationParameter::SerializeNavigationParameter(
+                                NavigationMap::ResolveNavigationParameter(parameter)));
+}
+
+}  // namespace rewinda::shell

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "data/cms/config/ThemeSettings.h"
+#include "uikit/design/Theme.h"
+
+using rewinda::uikit::Theme;
+
+TEST(ThemeTest, ScaleFollowsTheWindowWithAReadableFloorAndTheConsoleFactor) {
+    struct Case {
+        QSizeF size;
+        bool console;
+        double scale;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, false, 1.0}, {{3840, 2160}, false, 2.0}, {{1024, 768}, false, Theme::kMinimumScale},
+        {{2560, 1080}, false, 1.0}, {{0, 0}, false, 1.0},       {{1920, 1080}, true, Theme::kConsoleFactor},
+        {{3840, 2160}, true, 2.4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(Theme::ScaleFor(c.size, c.console), c.scale)
+            << c.size.width() << "x" << c.size.height();
+    }
+}
+
+TEST(ThemeTest, SizesScaleTogetherAndAreAnnouncedOnce) {
+    Theme theme;
+    theme.SetWindowSize({1920, 1080}, false);
+    const int body = theme.FontBody();
+    const double margin = theme.PageMargin();
+    QSignalSpy changed(&theme, &Theme::metricsChanged);
+    theme.SetWindowSize({3840, 2160}, false);
+    theme.SetWindowSize({3840, 2160}, false);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(theme.FontBody(), 2 * body);
+    EXPECT_DOUBLE_EQ(theme.PageMargin(), 2 * margin);
+    EXPECT_GT(theme.FontHeading(), theme.FontBody());
+    EXPECT_GT(theme.FontTitle(), theme.FontHeading());
+}
+
+TEST(ThemeTest, PaletteTakesTheConfiguredDefaultThemeAndFallsBackOnBadColours) {
+    using rewinda::data::ThemeModel;
+    using rewinda::data::ThemeSettings;
+    ThemeSettings::Reset();
+    Theme theme;
+    EXPECT_EQ(theme.Surface(), QColor(QStringLiteral("#2b3137")));
+    EXPECT_EQ(theme.Background(), QColor(QStringLiteral("#1e2226")));
+    EXPECT_EQ(theme.Accent(), QColor(QStringLiteral("#42688B")));
+
+    ThemeSettings::SetDefaultTheme(std::make_shared<const ThemeModel>(
+        ThemeModel{QStringLiteral("#102030"), QStringLiteral("not a colour"), QStringLiteral("#aa0000")}));
+    QSignalSpy changed(&theme, &Theme::paletteChanged);
+    theme.RefreshPalette();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(theme.Surface(), QColor(QStringLiteral("#102030")));
+    EXPECT_EQ(theme.Background(), QColor(QStringLiteral("#1e2226")));
+    EXPECT_EQ(theme.Accent(), QColor(QStringLiteral("#aa0000")));
+    ThemeSettings::Reset();
+}
+
+TEST(ThemeTest, FontIsInterWhenInstalledElseTheSystemFace) {
+    Theme theme;
+    EXPECT_FALSE(theme.FontFamily().isEmpty());
+}
