@@ -18,6 +18,7 @@
 #include "data/gateway/IBrandHubService.h"
 #include "data/gateway/ISignInService.h"
 #include "data/gateway/ITokenService.h"
+#include "shell/navigation/IPlayableContentWorkflowImpl.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/services/BrowserLauncher.h"
 #include "shell/services/CopyTextProviderService.h"
@@ -106,6 +107,9 @@ TEST_F(LocatorFixture, GuidanceAndFavouritesServicesAreSingleObjects) {
     EXPECT_EQ(IoC::Get<shell::IGuidanceSessionListenerService>(),
               IoC::Get<shell::IGuidanceSessionListenerService>());
     EXPECT_EQ(IoC::Get<shell::IGuidanceSessionService>(), IoC::Get<shell::IGuidanceSessionService>());
+    // Every playback request gets a workflow of its own.
+    EXPECT_NE(IoC::Get<shell::IPlayableContentWorkflowImpl>(),
+              IoC::Get<shell::IPlayableContentWorkflowImpl>());
 }
 
 TEST_F(LocatorFixture, ResetBuildsAFreshGraph) {
