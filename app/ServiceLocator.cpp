@@ -1,6 +1,7 @@
 #include "app/ServiceLocator.h"
 
 #include "analytics/AdobeAnalyticsService.h"
+#include "analytics/DataRulesHelper.h"
 #include "analytics/TrackingService.h"
 #include "data/cms/ads/CmsQzInStreamAdvertisingService.h"
 #include "data/cms/ads/CmsQzOnPageAdvertisingService.h"
@@ -66,6 +67,7 @@
 #include "shell/services/WebExceptionDataExtractor.h"
 #include "shell/services/WindowCurrentService.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
+#include "uikit/behaviours/campaign/CampaignNaming.h"
 
 #include <mutex>
 
@@ -165,6 +167,9 @@ void ServiceLocator::RegisterServices() {
                     c.Get<platform::system::Dispatcher>(), c.Get<platform::system::Clock>());
             });
     IoC::Register<analytics::IAdobeAnalyticsService, analytics::AdobeAnalyticsService>();
+    // The kit's campaign labels follow the analytics text rules.
+    Given<uikit::ICampaignTextRules>(
+        std::make_shared<uikit::FunctionCampaignTextRules>(&analytics::DataRulesHelper::ApplyTextRules));
     container->RegisterSingleton<uikit::PropertyDebouncer, shell::IValueDebounce>(
         [](Container&) { return std::make_shared<uikit::PropertyDebouncer>(); });
     Given<shell::ValueDebounceFactory>(
