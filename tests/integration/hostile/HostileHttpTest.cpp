@@ -142,7 +142,7 @@ TEST_F(HostileHttpTest, KeyedGetsAreNotRedirectedToAnotherOrigin) {
     HostileServer feedHost(RedirectTo(Stub().Url(u"/echo/pmlsd/feed.xml"_s), 302));
     bool resultRan = false;
     xml.FetchXmlUrl(
-        feedHost.Url("/pmlsd/feed.xml"), [&](const QDomDocument&) { resultRan = true; }, false,
+        feedHost.Url("/pmlsd/feed.xml"), [&](const rewinda::data::XmlDocument&) { resultRan = true; }, false,
         CatalogueKey(), RecordFailure());
     ASSERT_TRUE(PumpUntil([&] { return Failures() == 1; }));
     EXPECT_FALSE(resultRan);
@@ -162,7 +162,7 @@ TEST_F(HostileHttpTest, DroppedKeptAliveConnectionIsNotResentBehindTheCaller) {
         {"POST",
          [&](const QUrl& url) {
              xml.PostDataToUrl(
-                 u"a=1"_s, url, [&](const QDomDocument&) { completed = true; }, RecordFailure(), false);
+                 u"a=1"_s, url, [&](const rewinda::data::XmlDocument&) { completed = true; }, RecordFailure(), false);
          }},
         {"PUT",
          [&](const QUrl& url) {
