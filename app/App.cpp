@@ -125,7 +125,12 @@ void App::Launch(const QString& arguments) {
 }
 
 void App::OnLaunched(const platform::system::LaunchActivatedEventArgs& args) {
-    shell::AppOrientationStack::Initialise();
+    if (args.PreviousExecutionState == ApplicationExecutionState::Running) {
+        // A relaunch while running keeps the entry in force (the player's, while it plays), as a resume does.
+        shell::AppOrientationStack::Reapply();
+    } else {
+        shell::AppOrientationStack::Initialise();
+    }
     const bool console = data::DeviceFamily::Current()->IsXbox();
     if (console) {
         UseNonTvSafeRegion();

@@ -6,6 +6,7 @@
 #include "data/foundation/models/CollectionModel.h"
 #include "data/foundation/models/EpisodeModel.h"
 #include "data/foundation/models/GenreModel.h"
+#include "data/foundation/models/GuidanceDialogModel.h"
 #include "data/foundation/models/ImageModel.h"
 #include "data/foundation/models/ResumeModel.h"
 #include "data/foundation/models/SelectedEpisodesModel.h"
@@ -19,6 +20,7 @@
 #include "shell/navigation/models/ContinuationModel.h"
 #include "shell/navigation/models/ExceptionDetailsModel.h"
 #include "shell/navigation/models/GenreModelEx.h"
+#include "shell/navigation/models/SignInDialogModel.h"
 
 namespace rewinda::shell {
 
@@ -101,6 +103,9 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<CollectionsResultsPageModel>();
         r.Add<ContinuationModel>();
         r.Add<CollectionsGroupContinuationModel>();
+        // The playback workflow's dialogs. The guidance dialog's record holds no settings.
+        r.Add<data::GuidanceDialogModel>();
+        r.Add<SignInDialogModel>();
         // Records held inside those.
         r.Add<data::ImageModel>();
         r.Add<data::ResumeModel>();
