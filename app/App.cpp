@@ -26,6 +26,7 @@
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
 #include "views/ViewsModule.h"
+#include "views/base/CoreView.h"
 #include "views/startup/ExtendedSplashScreen.h"
 
 namespace rewinda::app {
@@ -223,9 +224,11 @@ void App::App_BackRequested(platform::xaml::BackRequestedEventArgs* e) {
 }
 
 bool App::DialogBackNavigationIsDisabled(platform::xaml::Frame* frame) {
-    // Pages with child dialogs arrive with the page base class; until then no dialog can block.
-    (void)frame;
-    return false;
+    const auto* page = frame != nullptr ? qobject_cast<views::CoreView*>(frame->Content()) : nullptr;
+    const platform::xaml::Frame* dialogFrame = page != nullptr ? page->ChildModalDialogFrame() : nullptr;
+    const auto* dialogPage =
+        dialogFrame != nullptr ? qobject_cast<views::CoreView*>(dialogFrame->Content()) : nullptr;
+    return dialogPage != nullptr && !dialogPage->CanNavigateBack();
 }
 
 void App::UseNonTvSafeRegion() {
