@@ -53,6 +53,11 @@ void QtMediaEngine::SetSource(const QUrl& source) {
     _failed = false;
     _player->setSource(source);
     WatchFirstFrame();
+    if (!source.isEmpty()) {
+        // Pausing prepares the pipeline at once, so that the first frame is on screen while the player
+        // still decides when to play (adverts first, a start position).
+        _player->pause();
+    }
     Update();
 }
 
@@ -63,7 +68,8 @@ void QtMediaEngine::WatchFirstFrame() {
     }
     _frameConnection =
         connect(_sink.data(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            if (frame.isValid() && _player->playbackState() == QMediaPlayer::PlayingState) {
+            // The first frame is shown as soon as the pipeline has it, before playback itself moves.
+            if (frame.isValid()) {
                 disconnect(_frameConnection);
                 emit firstFrameShown();
             }

@@ -18,6 +18,7 @@
 #include "shell/navigation/models/CollectionsGroupContinuationModel.h"
 #include "shell/navigation/models/CollectionsResultsPageModel.h"
 #include "shell/navigation/models/ContinuationModel.h"
+#include "shell/navigation/models/ExceptionDetailsModel.h"
 #include "shell/navigation/models/GenreModelEx.h"
 #include "shell/navigation/models/SignInDialogModel.h"
 
@@ -93,6 +94,7 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<data::AtoZLetterModel>();
         // Navigation parameters of the pages. A parental-control settings record never joins: the PIN
         // stays out of frame histories and the session file.
+        r.Add<ExceptionDetailsModel>();
         r.Add<PlayerPageModel>();
         r.Add<CatchUpPageModel>();
         r.Add<CatchUpDayModelEx>();
