@@ -26,6 +26,7 @@
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
 #include "views/ViewsModule.h"
+#include "views/base/CoreView.h"
 #include "views/startup/ExtendedSplashScreen.h"
 
 namespace rewinda::app {
@@ -124,7 +125,12 @@ void App::Launch(const QString& arguments) {
 }
 
 void App::OnLaunched(const platform::system::LaunchActivatedEventArgs& args) {
-    shell::AppOrientationStack::Initialise();
+    if (args.PreviousExecutionState == ApplicationExecutionState::Running) {
+        // A relaunch while running keeps the entry in force (the player's, while it plays), as a resume does.
+        shell::AppOrientationStack::Reapply();
+    } else {
+        shell::AppOrientationStack::Initialise();
+    }
     const bool console = data::DeviceFamily::Current()->IsXbox();
     if (console) {
         UseNonTvSafeRegion();
@@ -218,9 +224,11 @@ void App::App_BackRequested(platform::xaml::BackRequestedEventArgs* e) {
 }
 
 bool App::DialogBackNavigationIsDisabled(platform::xaml::Frame* frame) {
-    // Pages with child dialogs arrive with the page base class; until then no dialog can block.
-    (void)frame;
-    return false;
+    const auto* page = frame != nullptr ? qobject_cast<views::CoreView*>(frame->Content()) : nullptr;
+    const platform::xaml::Frame* dialogFrame = page != nullptr ? page->ChildModalDialogFrame() : nullptr;
+    const auto* dialogPage =
+        dialogFrame != nullptr ? qobject_cast<views::CoreView*>(dialogFrame->Content()) : nullptr;
+    return dialogPage != nullptr && !dialogPage->CanNavigateBack();
 }
 
 void App::UseNonTvSafeRegion() {

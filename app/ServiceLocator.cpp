@@ -1,6 +1,7 @@
 #include "app/ServiceLocator.h"
 
 #include "analytics/AdobeAnalyticsService.h"
+#include "analytics/DataRulesHelper.h"
 #include "analytics/TrackingService.h"
 #include "data/cms/ads/CmsQzInStreamAdvertisingService.h"
 #include "data/cms/ads/CmsQzOnPageAdvertisingService.h"
@@ -55,17 +56,24 @@
 #include "shell/services/DeviceIdService.h"
 #include "shell/services/DeviceInfo.h"
 #include "shell/services/DispatcherHelperService.h"
+#include "shell/services/GuidanceSessionListenerService.h"
+#include "shell/services/GuidanceSessionService.h"
+#include "shell/services/GuidanceSessionTimerService.h"
 #include "shell/services/IDesignModeService.h"
 #include "shell/services/IValueDebounce.h"
 #include "shell/services/InternetConnectionService.h"
 #include "shell/services/JsonStorageService.h"
 #include "shell/services/LocalSettings.h"
+#include "shell/services/ParentalControlService.h"
 #include "shell/services/ServerTimeService.h"
 #include "shell/services/ToastNotificationDisplayService.h"
+#include "shell/services/UserFavouritesRepository.h"
 #include "shell/services/UserSignIn.h"
 #include "shell/services/WebExceptionDataExtractor.h"
 #include "shell/services/WindowCurrentService.h"
+#include "shell/workflow/PlayableContentWorkflowImpl.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
+#include "uikit/behaviours/campaign/CampaignNaming.h"
 
 #include <mutex>
 
@@ -162,9 +170,13 @@ void ServiceLocator::RegisterServices() {
                 endpoint.visitorId = c.Get<shell::IAnalyticsDeviceIdService>()->DeviceId();
                 return std::make_shared<platform::analytics::AnalyticsClient>(
                     endpoint, c.Get<platform::net::HttpTransport>(), c.Get<platform::system::Scheduler>(),
-                    c.Get<platform::system::Dispatcher>(), c.Get<platform::system::Clock>());
+                    c.Get<platform::system::Dispatcher>(), c.Get<platform::system::Clock>(),
+                    std::make_shared<platform::storage::LocalFolder>());
             });
     IoC::Register<analytics::IAdobeAnalyticsService, analytics::AdobeAnalyticsService>();
+    // The kit's campaign labels follow the analytics text rules.
+    Given<uikit::ICampaignTextRules>(
+        std::make_shared<uikit::FunctionCampaignTextRules>(&analytics::DataRulesHelper::ApplyTextRules));
     container->RegisterSingleton<uikit::PropertyDebouncer, shell::IValueDebounce>(
         [](Container&) { return std::make_shared<uikit::PropertyDebouncer>(); });
     Given<shell::ValueDebounceFactory>(
@@ -174,9 +186,10 @@ void ServiceLocator::RegisterServices() {
     IoC::Register<shell::IBrowserLauncher, shell::BrowserLauncher>();
     IoC::Register<shell::IWebExceptionDataExtractor, shell::WebExceptionDataExtractor>();
     IoC::Register<shell::ICopyTextProvider, shell::CopyTextProviderService>();
-    // 18 IParentalControlService, ICachedParentalControlService -> ParentalControlService (single)
+    IoC::Register<shell::IParentalControlService, shell::ICachedParentalControlService,
+                  shell::ParentalControlService>();
     IoC::Register<data::IPortableDecryptor, data::WinRTDecryptor>();
-    // 20 IUserFavouritesRepository -> UserFavouritesRepository (single)
+    IoC::Register<shell::IUserFavouritesRepository, shell::UserFavouritesRepository>();
     IoC::Register<shell::IUserSignIn, shell::UserSignIn>();
     Given<shell::IUserNotification>(toastService);
     Given<shell::IUserNotificationProvider>(toastService);
@@ -241,10 +254,12 @@ void ServiceLocator::RegisterServices() {
     IoC::Register<shell::ILocalSettings, shell::LocalSettings>();
     // 57 IUserSettings -> UserSettings (single)
     Given<data::IDeviceFamily>(data::DeviceFamily::Current());
-    // 59 IGuidanceSessionService -> GuidanceSessionService (single)
-    // 60 IGuidanceSessionTimerService -> GuidanceSessionTimerService (single)
-    // 61 IGuidanceSessionListenerService -> GuidanceSessionListenerService (single)
+    IoC::Register<shell::IGuidanceSessionService, shell::GuidanceSessionService>();
+    IoC::Register<shell::IGuidanceSessionTimerService, shell::GuidanceSessionTimerService>();
+    IoC::Register<shell::IGuidanceSessionListenerService, shell::GuidanceSessionListenerService>();
     IoC::Register<shell::IJsonStorageService, shell::JsonStorageService>();
+    // Not a single instance: every playback request gets its own workflow.
+    container->RegisterTransient<shell::PlayableContentWorkflowImpl, shell::IPlayableContentWorkflowImpl>();
     IoC::Register<data::IDateTimeService, shell::DateTimeService>();
     container->RegisterSingleton<shell::ServerTimeService, shell::IServerTimeService>([](Container& c) {
         const QUrl endpoint(data::DeploymentSettings::Current()->Text(QStringLiteral("serverTimeUrl")));

@@ -5,6 +5,7 @@
 #include "data/foundation/Strings.h"
 #include "data/foundation/net/NavigateToErrorMessage.h"
 #include "data/gateway/GatewaySecurity.h"
+#include "data/gateway/NotSignedInException.h"
 #include "platform/di/Container.h"
 #include "platform/mvvm/Messenger.h"
 
@@ -40,6 +41,10 @@ void ApigeeServiceWithToken::ReportMappingFailure(const QString& uri, const Erro
 
 void ApigeeServiceWithToken::WithToken(const QString& uri, ErrorCallback onErrorContinueAt, Send send) {
     const ErrorCallback fail = Continuation(std::move(onErrorContinueAt), uri);
+    if (_acting == Acting::ForSignedInViewer && _tokenService && _tokenService->RefreshToken().isNull()) {
+        fail(MakeError<NotSignedInException>());
+        return;
+    }
     const QUrl url(uri);
     if (Error refused = GatewaySecurity::CheckCredentialTarget(url)) {
         fail(refused);

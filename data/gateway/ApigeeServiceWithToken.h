@@ -22,6 +22,12 @@ namespace rewinda::data {
 // announced as NavigateToErrorMessage, like failed requests.
 class ApigeeServiceWithToken : public ApigeeService {
 public:
+    // Whose token the requests carry. ForSignedInViewer clients (the personal lists) fail with
+    // NotSignedInException, sending nothing, while no viewer is signed in (no refresh token stored).
+    enum class Acting { ForAnyone, ForSignedInViewer };
+
+    explicit ApigeeServiceWithToken(Acting acting = Acting::ForAnyone) : _acting(acting) {}
+
     std::shared_ptr<ITokenService> TokenService() const { return _tokenService; }
     void SetTokenService(std::shared_ptr<ITokenService> value) { _tokenService = std::move(value); }
 
@@ -82,6 +88,7 @@ private:
     void WithToken(const QString& uri, ErrorCallback onErrorContinueAt, Send send);
 
     std::shared_ptr<ITokenService> _tokenService;
+    Acting _acting;
 };
 
 }  // namespace rewinda::data

@@ -24,6 +24,13 @@ std::shared_ptr<Progress> FirstEntry(const QzUserModel& user, const QString& med
     return nullptr;
 }
 
+const EpisodeModel& RequireEpisode(const std::shared_ptr<EpisodeModel>& episode) {
+    if (!episode) {
+        throw ArgumentNullException(QStringLiteral("episode"));
+    }
+    return *episode;
+}
+
 void RequireTag(const QString& gamerTag) {
     if (gamerTag.isNull()) {
         throw ArgumentNullException(QStringLiteral("key"));
@@ -134,27 +141,31 @@ void CmsUserDataRepositoryService::SetProgress(const std::shared_ptr<EpisodeMode
 
 void CmsUserDataRepositoryService::SetProgressInCacheOnly(const std::shared_ptr<EpisodeModel>& episode,
                                                           TimeSpan position) {
+    const EpisodeModel& checked = RequireEpisode(episode);
     const DateTime now = ServerNow();
     const Lock lock(_mutex);
-    SetProgressLocked(episode->MediaAssetId(), episode->DurationTimespan(), position, now);
+    SetProgressLocked(checked.MediaAssetId(), checked.DurationTimespan(), position, now);
 }
 
 void CmsUserDataRepositoryService::RemoveProgress(const std::shared_ptr<EpisodeModel>& episode) {
+    RequireEpisode(episode);
     RemoveProgressFromCacheOnly(episode);
     SaveAllProgressInformationToDataStore();
 }
 
 void CmsUserDataRepositoryService::RemoveProgressFromCacheOnly(const std::shared_ptr<EpisodeModel>& episode) {
+    const QString mediaAssetId = RequireEpisode(episode).MediaAssetId();
     const Lock lock(_mutex);
-    RemoveProgressLocked(episode->MediaAssetId());
+    RemoveProgressLocked(mediaAssetId);
 }
 
 std::optional<EpisodeProgressRecord> CmsUserDataRepositoryService::GetProgress(
     const std::shared_ptr<EpisodeModel>& episode) {
+    const QString mediaAssetId = RequireEpisode(episode).MediaAssetId();
     const Lock lock(_mutex);
     std::shared_ptr<Progress> newest;
     for (const auto& user : _users) {
-        const auto entry = FirstEntry(*user, episode->MediaAssetId());
+        const auto entry = FirstEntry(*user, mediaAssetId);
         // Strictly newer only: among equal dates the user met first wins.
         if (entry && (!newest || entry->LastUpdateDate() > newest->LastUpdateDate())) {
             newest = entry;
@@ -170,10 +181,11 @@ std::optional<EpisodeProgressRecord> CmsUserDataRepositoryService::GetProgress(
 }
 
 void CmsUserDataRepositoryService::SetCompleted(const std::shared_ptr<EpisodeModel>& episode) {
+    const QString mediaAssetId = RequireEpisode(episode).MediaAssetId();
     {
         const Lock lock(_mutex);
         for (const auto& user : _users) {
-            user->CompletedList().append(episode->MediaAssetId());
+            user->CompletedList().append(mediaAssetId);
             userKeysOnSaveQueue.append(user->GamerTag());
         }
     }
@@ -181,9 +193,10 @@ void CmsUserDataRepositoryService::SetCompleted(const std::shared_ptr<EpisodeMod
 }
 
 void CmsUserDataRepositoryService::RemoveCompleted(const std::shared_ptr<EpisodeModel>& episode) {
+    const QString mediaAssetId = RequireEpisode(episode).MediaAssetId();
     const Lock lock(_mutex);
     for (const auto& user : _users) {
-        user->CompletedList().removeOne(episode->MediaAssetId());
+        user->CompletedList().removeOne(mediaAssetId);
     }
 }
 
@@ -193,10 +206,10 @@ void CmsUserDataRepositoryService::RemovedCompletedFromCacheOnly(
 }
 
 bool CmsUserDataRepositoryService::GetCompleted(const std::shared_ptr<EpisodeModel>& episode) {
+    const QString mediaAssetId = RequireEpisode(episode).MediaAssetId();
     const Lock lock(_mutex);
-    return std::any_of(_users.begin(), _users.end(), [&](const auto& user) {
-        return user->CompletedList().contains(episode->MediaAssetId());
-    });
+    return std::any_of(_users.begin(), _users.end(),
+                       [&](const auto& user) { return user->CompletedList().contains(mediaAssetId); });
 }
 
 bool CmsUserDataRepositoryService::CanPromptUserToAssociateAccount(const QString& gamerTag) {
@@ -305,8 +318,13 @@ void CmsUserDataRepositoryService::PersistAllUsersDataToTitle() {
         _writeInFlight = true;
         storage = _cmsStorageDevice;
     }
+    // The storage device answers later; a repository gone by then has nothing left to write.
     storage->SaveUserDataToTitle(user->GamerTag(), user,
-                                 [this](bool success) { UserPersistedToDataStore(success); });
+                                 [this, alive = std::weak_ptr<const bool>(_alive)](bool success) {
+                                     if (!alive.expired()) {
+                                         UserPersistedToDataStore(success);
+                                     }
+                                 });
 }
 
 void CmsUserDataRepositoryService::UserPersistedToDataStore(bool success) {

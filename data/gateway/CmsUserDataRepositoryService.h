@@ -24,7 +24,8 @@ namespace rewinda::data {
 // completed episodes and the account-linking prompt count. Positions older than 30 days are dropped on
 // every full save; user records are written one at a time through the storage device. Calls may come
 // from several threads (callers and storage completions), so the state is guarded; the lock is never
-// held while the storage device is called.
+// held while the storage device is called. Operations taking an episode fail with ArgumentNullException
+// for a null one.
 class CmsUserDataRepositoryService final : public IUserDataRepository, public IAppService {
 public:
     std::shared_ptr<ICmsStorageDevice> CmsStorageDevice() const;
@@ -77,6 +78,7 @@ private:
     bool _writeInFlight = false;
     std::shared_ptr<ICmsStorageDevice> _cmsStorageDevice;
     std::shared_ptr<IDateTimeService> _dateTimeService;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace rewinda::data

@@ -24,9 +24,8 @@ void SignInService::SignIn(const QString& username, const QString& password, Use
         OnError(MakeError<InvalidOperationException>(QStringLiteral("No token service.")), errorCallback);
         return;
     }
-    tokens->GetToken(
-        username, password, [this, callback](const ServiceToken& token) { OnSuccess(token, callback); },
-        [errorCallback](const Error& ex) { OnError(ex, errorCallback); });
+    tokens->GetToken(username, password, Succeeded(std::move(callback)),
+                     [errorCallback](const Error& ex) { OnError(ex, errorCallback); });
 }
 
 void SignInService::SignIn(const QString& refreshToken, UserTokenCallback callback,
@@ -37,7 +36,7 @@ void SignInService::SignIn(const QString& refreshToken, UserTokenCallback callba
         return;
     }
     tokens->SetRefreshToken(refreshToken);
-    tokens->GetToken([this, callback](const ServiceToken& token) { OnSuccess(token, callback); },
+    tokens->GetToken(Succeeded(std::move(callback)),
                      [errorCallback](const Error& ex) { OnError(ex, errorCallback); });
 }
 
@@ -56,6 +55,16 @@ void SignInService::SignOut(std::function<void()> callback, ErrorCallback errorC
     if (tokens) {
         tokens->SetRefreshToken(QString());
     }
+}
+
+ServiceTokenCallback SignInService::Succeeded(UserTokenCallback callback) {
+    return [this, alive = std::weak_ptr<const bool>(_alive),
+            callback = std::move(callback)](const ServiceToken& token) {
+        // A sign-in that completes after the service is gone has nobody left to sign in.
+        if (!alive.expired()) {
+            OnSuccess(token, callback);
+        }
+    };
 }
 
 void SignInService::OnSuccess(const ServiceToken& serviceToken, const UserTokenCallback& callback) {

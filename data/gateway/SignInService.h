@@ -22,11 +22,13 @@ public:
     void SignOut(std::function<void()> callback, ErrorCallback errorCallback) override;
 
 private:
+    ServiceTokenCallback Succeeded(UserTokenCallback callback);
     void OnSuccess(const ServiceToken& serviceToken, const UserTokenCallback& callback);
     static void OnError(const Error& ex, const AuthenticationErrorCallback& errorCallback);
 
     mutable std::mutex _mutex;
     std::shared_ptr<data::UserToken> _userToken;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace rewinda::data

@@ -47,11 +47,27 @@ void TokenService::GetToken(ServiceTokenCallback successCallback, ErrorCallback 
         return;
     }
     const QString refreshToken = RefreshToken();
-    const QString data =
-        refreshToken.isNull()
-            ? QStringLiteral("grant_type=client_credentials")
-            : QStringLiteral("refresh_token=%1&grant_type=refresh_token").arg(FormValue(refreshToken));
-    MAkeTokenRequest(data, std::move(successCallback), std::move(onErrorContinueAt));
+    if (refreshToken.isNull()) {
+        MAkeTokenRequest(QStringLiteral("grant_type=client_credentials"), std::move(successCallback),
+                         std::move(onErrorContinueAt));
+        return;
+    }
+    // The gateway may rotate the refresh token with every grant: the one it hands back replaces the
+    // one sent, so sign-out revokes the token that is still valid. A sign-out or another viewer's
+    // sign-in while the request was out wins.
+    MAkeTokenRequest(
+        QStringLiteral("refresh_token=%1&grant_type=refresh_token").arg(FormValue(refreshToken)),
+        [this, refreshToken, successCallback = std::move(successCallback)](const ServiceToken& token) {
+            {
+                const std::lock_guard lock(_mutex);
+                if (!token.RefreshToken().isEmpty() && _refreshToken == refreshToken &&
+                    !_refreshToken.isNull()) {
+                    _refreshToken = token.RefreshToken();
+                }
+            }
+            successCallback(token);
+        },
+        std::move(onErrorContinueAt));
 }
 
 void TokenService::GetToken(const QString& username, const QString& password,
@@ -109,7 +125,11 @@ void TokenService::MAkeTokenRequest(const QString& data, ServiceTokenCallback su
                                     ErrorCallback onErrorContinueAt) {
     PostToTokenEndpoint(
         VelmoraCmsSettings::ApigeeTokenRequestUrl(), data,
-        [this, successCallback = std::move(successCallback), onErrorContinueAt](const QJsonObject& json) {
+        [this, alive = std::weak_ptr<const bool>(_alive), successCallback = std::move(successCallback),
+         onErrorContinueAt](const QJsonObject& json) {
+            if (alive.expired()) {
+                return;  // the service is gone, and with it everyone who asked
+            }
             std::shared_ptr<const ServiceToken> token;
             try {
                 token = std::make_shared<const ServiceToken>(ParseServiceToken(json));

@@ -14,7 +14,8 @@ namespace rewinda::data {
 
 // Obtains gateway tokens (password, refresh-token and client-credentials grants), caches the current
 // one until shortly before it expires, keeps the signed-in viewer's refresh token and revokes it at
-// sign-out. One instance serves every gateway client. The cache and the refresh token are guarded, as
+// sign-out. A refresh grant's reply that carries a new refresh token replaces the stored one. One instance
+// serves every gateway client. The cache and the refresh token are guarded, as
 // completions and callers may run on different threads.
 class TokenService final : public ApigeeService, public ITokenService {
 public:
@@ -46,6 +47,8 @@ private:
     SingleItemCache<std::shared_ptr<const ServiceToken>> _tokenCache;
     mutable std::mutex _mutex;
     QString _refreshToken;
+    // Replies that arrive after the service is gone see this expire and do nothing.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace rewinda::data

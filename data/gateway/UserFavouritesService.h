@@ -7,6 +7,8 @@ namespace rewinda::data {
 
 class UserFavouritesService final : public ApigeeServiceWithToken, public IUserFavouritesService {
 public:
+    UserFavouritesService() : ApigeeServiceWithToken(Acting::ForSignedInViewer) {}
+
     void Get(std::function<void(const QList<std::shared_ptr<FavouriteItemModel>>&)> callback,
              ErrorCallback onErrorContinueAt) override;
     void Post(const QString& brandWebSafeTitle,

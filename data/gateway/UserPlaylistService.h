@@ -7,6 +7,8 @@ namespace rewinda::data {
 
 class UserPlaylistService final : public ApigeeServiceWithToken, public IUserPlaylistService {
 public:
+    UserPlaylistService() : ApigeeServiceWithToken(Acting::ForSignedInViewer) {}
+
     void Get(std::function<void(const QList<std::shared_ptr<PlaylistItemModel>>&)> callback,
              ErrorCallback onErrorContinueAt) override;
     void Post(const QString& programmeId, std::function<void(const std::shared_ptr<EpisodeModel>&)> callback,

@@ -7,6 +7,8 @@ namespace rewinda::data {
 
 class UserRemindersService final : public ApigeeServiceWithToken, public IUserRemindersService {
 public:
+    UserRemindersService() : ApigeeServiceWithToken(Acting::ForSignedInViewer) {}
+
     void Get(std::function<void(const QList<std::shared_ptr<ReminderItemModel>>&)> callback,
              ErrorCallback onErrorContinueAt) override;
     void Post(const QString& brandWebSafeTitle,

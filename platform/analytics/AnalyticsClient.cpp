@@ -1,10 +1,13 @@
 #include "platform/analytics/AnalyticsClient.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 
 #include <algorithm>
+
+#include "platform/storage/StorageFolder.h"
 
 namespace rewinda::platform::analytics {
 
@@ -19,16 +22,76 @@ const QString kTypeLifecycle = QStringLiteral("lifecycle");
 AnalyticsClient::AnalyticsClient(AnalyticsEndpoint endpoint, std::shared_ptr<net::HttpTransport> transport,
                                  std::shared_ptr<system::Scheduler> scheduler,
                                  std::shared_ptr<system::Dispatcher> dispatcher,
-                                 std::shared_ptr<const system::Clock> clock)
+                                 std::shared_ptr<const system::Clock> clock,
+                                 std::shared_ptr<storage::StorageFolder> waitingFolder)
     : _endpoint(std::move(endpoint)),
       _transport(std::move(transport)),
       _scheduler(std::move(scheduler)),
       _dispatcher(std::move(dispatcher)),
-      _clock(clock ? std::move(clock) : std::make_shared<system::SystemClock>()) {}
+      _clock(clock ? std::move(clock) : std::make_shared<system::SystemClock>()),
+      _waitingFolder(std::move(waitingFolder)) {
+    RestoreWaiting();
+}
 
 AnalyticsClient::~AnalyticsClient() {
     if (_retryTimer != system::Scheduler::kNoTimer && _scheduler) {
         _scheduler->Cancel(_retryTimer);
+    }
+    if (!_queue.empty()) {
+        SaveWaiting();
+    }
+}
+
+void AnalyticsClient::RestoreWaiting() {
+    if (!_waitingFolder) {
+        return;
+    }
+    const QString name = QString::fromLatin1(kWaitingFileName);
+    const std::optional<QByteArray> stored = _waitingFolder->ReadFile(name);
+    if (!stored) {
+        return;
+    }
+    _waitingSaved = true;
+    const QJsonDocument document = QJsonDocument::fromJson(*stored);
+    if (!document.isArray()) {
+        qCWarning(lcAnalyticsClient) << "the waiting analytics hits cannot be read; dropped";
+        _waitingFolder->DeleteFile(name);
+        _waitingSaved = false;
+        return;
+    }
+    const QJsonArray hits = document.array();
+    // The newest within the bound, in their order.
+    for (qsizetype i = std::max<qsizetype>(0, hits.size() - kMaxQueuedHits); i < hits.size(); ++i) {
+        if (hits.at(i).isObject()) {
+            _queue.push_back(QJsonDocument(hits.at(i).toObject()).toJson(QJsonDocument::Compact));
+        }
+    }
+    if (_endpoint.url.isEmpty() || !_transport) {
+        return;  // kept for a run that can send them
+    }
+    qCInfo(lcAnalyticsClient) << "sending" << _queue.size() << "analytics hits kept from the last run";
+    SendHead();
+}
+
+void AnalyticsClient::SaveWaiting() {
+    if (!_waitingFolder) {
+        return;
+    }
+    const QString name = QString::fromLatin1(kWaitingFileName);
+    if (_queue.empty()) {
+        if (_waitingSaved) {
+            _waitingSaved = !_waitingFolder->DeleteFile(name);
+        }
+        return;
+    }
+    QJsonArray hits;
+    for (const QByteArray& hit : _queue) {
+        hits.append(QJsonDocument::fromJson(hit).object());
+    }
+    if (_waitingFolder->WriteFile(name, QJsonDocument(hits).toJson(QJsonDocument::Compact))) {
+        _waitingSaved = true;
+    } else {
+        qCWarning(lcAnalyticsClient) << "the waiting analytics hits could not be kept";
     }
 }
 
@@ -54,6 +117,10 @@ void AnalyticsClient::PauseCollectingLifecycleData() {
     }
     _collectingLifecycle = false;
     Enqueue(kTypeLifecycle, QStringLiteral("pause"), {});
+    // Suspension: the process may end before anything else runs.
+    if (!_dispatcher || _dispatcher->HasThreadAccess()) {
+        SaveWaiting();
+    }
 }
 
 void AnalyticsClient::Enqueue(const QString& type, const QString& name,
@@ -81,6 +148,9 @@ void AnalyticsClient::Enqueue(const QString& type, const QString& name,
             }
         }
         _queue.push_back(std::move(body));
+        if (_retryTimer != system::Scheduler::kNoTimer) {
+            SaveWaiting();  // the endpoint is unreachable: this one waits too
+        }
         SendHead();
     };
     if (_dispatcher && !_dispatcher->HasThreadAccess()) {
@@ -140,6 +210,9 @@ void AnalyticsClient::OnCompleted(const net::HttpResult& result) {
             _queue.pop_front();
         }
         _retryDelay = kFirstRetryDelay;
+        if (_queue.empty() && _waitingSaved) {
+            SaveWaiting();  // everything delivered: the kept file goes
+        }
         SendHead();
         return;
     }
@@ -153,6 +226,7 @@ void AnalyticsClient::OnCompleted(const net::HttpResult& result) {
         SendHead();
     });
     _retryDelay = std::min(_retryDelay * 2, kLongestRetryDelay);
+    SaveWaiting();
 }
 
 }  // namespace rewinda::platform::analytics

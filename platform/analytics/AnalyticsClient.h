@@ -14,6 +14,10 @@
 #include "platform/system/Dispatcher.h"
 #include "platform/system/Scheduler.h"
 
+namespace rewinda::platform::storage {
+class StorageFolder;
+}
+
 namespace rewinda::platform::analytics {
 
 // Where hits go and whom they are for; the shell fills it from the deployment settings.
@@ -28,16 +32,23 @@ struct AnalyticsEndpoint {
 // cannot be reached (no connection, server error) the head hit is retried with a growing delay, and a
 // hit the endpoint refuses (4xx) is dropped. Calls only queue, so they never wait on the network. At
 // most kMaxQueuedHits wait; beyond that the oldest waiting hit is dropped.
+//
+// Hits that wait must survive the end of the process: with a folder given, the waiting hits are kept
+// there (kWaitingFileName, written atomically, same bound) whenever the endpoint is unreachable, when
+// lifecycle collection pauses (suspension, which every close goes through) and when the client goes.
+// The next client on that folder sends them first; the file goes once the queue is empty.
 class AnalyticsClient final : public IAnalyticsComponent {
 public:
     static constexpr int kMaxQueuedHits = 500;
     static constexpr std::chrono::milliseconds kFirstRetryDelay{1000};
     static constexpr std::chrono::milliseconds kLongestRetryDelay{60000};
+    static constexpr const char* kWaitingFileName = "AnalyticsWaitingHits.json";
 
     AnalyticsClient(AnalyticsEndpoint endpoint, std::shared_ptr<net::HttpTransport> transport,
                     std::shared_ptr<system::Scheduler> scheduler,
                     std::shared_ptr<system::Dispatcher> dispatcher,
-                    std::shared_ptr<const system::Clock> clock);
+                    std::shared_ptr<const system::Clock> clock,
+                    std::shared_ptr<storage::StorageFolder> waitingFolder = nullptr);
     ~AnalyticsClient() override;
     AnalyticsClient(const AnalyticsClient&) = delete;
     AnalyticsClient& operator=(const AnalyticsClient&) = delete;
@@ -54,6 +65,8 @@ public:
     int PendingHits() const { return static_cast<int>(_queue.size()); }
 
 private:
+    void RestoreWaiting();
+    void SaveWaiting();
     void Enqueue(const QString& type, const QString& name, const ContextDictionary& contextData);
     void SendHead();
     void OnCompleted(const net::HttpResult& result);
@@ -70,6 +83,9 @@ private:
     system::Scheduler::TimerId _retryTimer = system::Scheduler::kNoTimer;
     std::chrono::milliseconds _retryDelay = kFirstRetryDelay;
     bool _collectingLifecycle = false;
+    std::shared_ptr<storage::StorageFolder> _waitingFolder;
+    // Whether the waiting file exists (it may hold hits delivered since it was written).
+    bool _waitingSaved = false;
     // Completions and timers that outlive the client see this expire and do nothing.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

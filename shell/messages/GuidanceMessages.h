@@ -11,9 +11,16 @@ class ParentalControlSettings;
 // The guidance dialog and the parental-control set-up.
 namespace rewinda::shell {
 
-class GuidanceDialogPlayMessage : public MessageBase {};
+// The viewer chose to play. Where the episode needs the parental-control PIN, the dialog sets
+// IsPinVerified only after the parental-control service accepted the typed PIN; the playback workflow
+// ignores an answer without it.
+class GuidanceDialogPlayMessage : public MessageBase {
+    REWINDA_MESSAGE_FIELD(bool, IsPinVerified);
+};
 
-class GuidanceDialogPlayFromStartMessage : public MessageBase {};
+class GuidanceDialogPlayFromStartMessage : public MessageBase {
+    REWINDA_MESSAGE_FIELD(bool, IsPinVerified);
+};
 
 class GuidanceDialogBackMessage : public MessageBase {};
 

@@ -25,6 +25,20 @@ std::shared_ptr<data::PlayableContentWorkflow> AsWorkflow(const QVariant& parame
     if (parameter.metaType() == QMetaType::fromType<std::shared_ptr<data::PlayableContentWorkflow>>()) {
         return parameter.value<std::shared_ptr<data::PlayableContentWorkflow>>();
     }
+    if (parameter.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+        // A request handed over from a layout is not ours to keep: the running list holds a copy.
+        const auto* request = qobject_cast<data::PlayableContentWorkflow*>(parameter.value<QObject*>());
+        if (request == nullptr || !request->Episode()) {
+            return nullptr;
+        }
+        auto copy = request->PlayFromStart()
+                        ? std::make_shared<data::PlayableContentWorkflow>(
+                              request->Episode(), *request->PlayFromStart(), request->AnalyticsMetadata())
+                        : std::make_shared<data::PlayableContentWorkflow>(request->Episode(),
+                                                                          request->AnalyticsMetadata());
+        copy->SetGuidanceChecked(request->GuidanceChecked());
+        return copy;
+    }
     return std::dynamic_pointer_cast<data::PlayableContentWorkflow>(NavigationParameter::ToObject(parameter));
 }
 

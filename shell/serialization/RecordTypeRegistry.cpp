@@ -6,6 +6,7 @@
 #include "data/foundation/models/CollectionModel.h"
 #include "data/foundation/models/EpisodeModel.h"
 #include "data/foundation/models/GenreModel.h"
+#include "data/foundation/models/GuidanceDialogModel.h"
 #include "data/foundation/models/ImageModel.h"
 #include "data/foundation/models/ResumeModel.h"
 #include "data/foundation/models/SelectedEpisodesModel.h"
@@ -17,7 +18,9 @@
 #include "shell/navigation/models/CollectionsGroupContinuationModel.h"
 #include "shell/navigation/models/CollectionsResultsPageModel.h"
 #include "shell/navigation/models/ContinuationModel.h"
+#include "shell/navigation/models/ExceptionDetailsModel.h"
 #include "shell/navigation/models/GenreModelEx.h"
+#include "shell/navigation/models/SignInDialogModel.h"
 
 namespace rewinda::shell {
 
@@ -91,6 +94,7 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<data::AtoZLetterModel>();
         // Navigation parameters of the pages. A parental-control settings record never joins: the PIN
         // stays out of frame histories and the session file.
+        r.Add<ExceptionDetailsModel>();
         r.Add<PlayerPageModel>();
         r.Add<CatchUpPageModel>();
         r.Add<CatchUpDayModelEx>();
@@ -99,6 +103,9 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<CollectionsResultsPageModel>();
         r.Add<ContinuationModel>();
         r.Add<CollectionsGroupContinuationModel>();
+        // The playback workflow's dialogs. The guidance dialog's record holds no settings.
+        r.Add<data::GuidanceDialogModel>();
+        r.Add<SignInDialogModel>();
         // Records held inside those.
         r.Add<data::ImageModel>();
         r.Add<data::ResumeModel>();

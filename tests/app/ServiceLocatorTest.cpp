@@ -18,17 +18,23 @@
 #include "data/gateway/IBrandHubService.h"
 #include "data/gateway/ISignInService.h"
 #include "data/gateway/ITokenService.h"
+#include "shell/navigation/IPlayableContentWorkflowImpl.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/services/BrowserLauncher.h"
 #include "shell/services/CopyTextProviderService.h"
 #include "shell/services/DeviceIdService.h"
 #include "shell/services/IDeviceInfo.h"
+#include "shell/services/IGuidanceSessionListenerService.h"
+#include "shell/services/IGuidanceSessionService.h"
+#include "shell/services/IGuidanceSessionTimerService.h"
 #include "shell/services/IInternetConnectionService.h"
 #include "shell/services/IJsonStorageService.h"
 #include "shell/services/ILocalSettings.h"
+#include "shell/services/IUserFavouritesRepository.h"
 #include "shell/services/IUserNotification.h"
 #include "shell/services/IUserSignIn.h"
 #include "shell/services/IValueDebounce.h"
+#include "shell/services/ParentalControlService.h"
 #include "shell/services/ServerTimeService.h"
 #include "shell/services/ToastNotificationDisplayService.h"
 #include "support/StubDeployment.h"
@@ -86,6 +92,24 @@ TEST_F(LocatorFixture, EveryBoundServiceResolves) {
     auto server = std::dynamic_pointer_cast<shell::ServerTimeService>(IoC::Get<shell::IServerTimeService>());
     ASSERT_TRUE(server);
     EXPECT_TRUE(server->Endpoint().path().endsWith(QStringLiteral("currentTime.json")));
+}
+
+TEST_F(LocatorFixture, GuidanceAndFavouritesServicesAreSingleObjects) {
+    auto parental = IoC::Get<shell::IParentalControlService>();
+    auto cached = IoC::Get<shell::ICachedParentalControlService>();
+    ASSERT_TRUE(parental && cached);
+    EXPECT_EQ(dynamic_cast<void*>(parental.get()), dynamic_cast<void*>(cached.get()));
+    EXPECT_TRUE(static_cast<shell::ParentalControlService*>(parental.get())->StorageDevice());
+    EXPECT_EQ(IoC::Get<shell::IUserFavouritesRepository>(), IoC::Get<shell::IUserFavouritesRepository>());
+    // One timer for everybody, so that the session one part starts is the one the others see.
+    EXPECT_EQ(IoC::Get<shell::IGuidanceSessionTimerService>(),
+              IoC::Get<shell::IGuidanceSessionTimerService>());
+    EXPECT_EQ(IoC::Get<shell::IGuidanceSessionListenerService>(),
+              IoC::Get<shell::IGuidanceSessionListenerService>());
+    EXPECT_EQ(IoC::Get<shell::IGuidanceSessionService>(), IoC::Get<shell::IGuidanceSessionService>());
+    // Every playback request gets a workflow of its own.
+    EXPECT_NE(IoC::Get<shell::IPlayableContentWorkflowImpl>(),
+              IoC::Get<shell::IPlayableContentWorkflowImpl>());
 }
 
 TEST_F(LocatorFixture, ResetBuildsAFreshGraph) {

@@ -6,9 +6,7 @@
 #include "data/cms/parser/FeedXml.h"
 #include "data/foundation/CompositeFormat.h"
 #include "data/foundation/Exception.h"
-#include "data/foundation/IDateTimeService.h"
-#include "data/foundation/IoC.h"
-#include "data/foundation/Localization.h"
+#include "data/foundation/ReadContext.h"
 #include "data/foundation/models/BrandByLetterModel.h"
 #include "data/gateway/BrandHubJsonHelper.h"
 
@@ -23,7 +21,7 @@ constexpr QStringView kTitle = u"title";
 constexpr QStringView kRewinda = u"Rewinda";
 
 DateTime ServerNow() {
-    return IoC::Get<IDateTimeService>()->ServerNow();
+    return ReadContext::ServerNow();
 }
 
 QString Dc(const ChildIndex& entry, QStringView field) {
@@ -287,9 +285,8 @@ std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeRecommendatio
 
 void VelmoraAtomFeedHelper::PopulateDerivedProperties(EpisodeModel& episode) {
     episode.SetWebSafeBrandNameString(ExtractWebSafeBrandNameString(episode.IdTag()));
-    episode.SetTitleDetail(
-        CompositeFormat::Format(Localization::GetByLocalizationKey(u"episodeandsummaryformat"_s),
-                                {episode.SeriesNumber(), episode.EpisodeNumber()}));
+    episode.SetTitleDetail(CompositeFormat::Format(ReadContext::Text(u"episodeandsummaryformat"_s),
+                                                   {episode.SeriesNumber(), episode.EpisodeNumber()}));
     episode.SetBrandTitleDetail(episode.BrandTitle() + u" - "_s + episode.TitleDetail());
     episode.SetMediaAssetId(CompositeFormat::Format(
         BrandHubJsonHelper::MediaAssetIdFormat,

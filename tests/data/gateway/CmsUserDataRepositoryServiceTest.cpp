@@ -201,5 +201,33 @@ TEST_F(CmsUserDataRepositoryServiceTest, BatchResetMergesResumePointsIgnoringCas
     EXPECT_EQ(storage->saves.size(), 1u);
 }
 
+TEST_F(CmsUserDataRepositoryServiceTest, ANullEpisodeIsAnArgumentError) {
+    AddUser(QStringLiteral("ann"));
+    const std::shared_ptr<EpisodeModel> none;
+    EXPECT_THROW(repository.SetProgress(none, TimeSpan::FromSeconds(5)), ArgumentNullException);
+    EXPECT_THROW(repository.SetProgressInCacheOnly(none, TimeSpan::FromSeconds(5)), ArgumentNullException);
+    EXPECT_THROW(repository.RemoveProgress(none), ArgumentNullException);
+    EXPECT_THROW(repository.RemoveProgressFromCacheOnly(none), ArgumentNullException);
+    EXPECT_THROW(repository.GetProgress(none), ArgumentNullException);
+    EXPECT_THROW(repository.SetCompleted(none), ArgumentNullException);
+    EXPECT_THROW(repository.RemoveCompleted(none), ArgumentNullException);
+    EXPECT_THROW(repository.RemovedCompletedFromCacheOnly(none), ArgumentNullException);
+    EXPECT_THROW(repository.GetCompleted(none), ArgumentNullException);
+    EXPECT_TRUE(storage->saves.empty());
+}
+
+TEST_F(CmsUserDataRepositoryServiceTest, AWriteCompletingAfterTheRepositoryIsGoneTouchesNothing) {
+    auto shortLived = std::make_unique<CmsUserDataRepositoryService>();
+    shortLived->SetCmsStorageDevice(storage);
+    shortLived->SetDateTimeService(clock);
+    auto user = std::make_shared<CmsQzUserModel>();
+    user->SetGamerTag(QStringLiteral("ann"));
+    shortLived->AddUser(user);
+    shortLived->SetProgress(Episode(QStringLiteral("e")), TimeSpan::FromSeconds(60));
+    ASSERT_EQ(storage->saves.size(), 1u);
+    shortLived.reset();
+    EXPECT_EQ(storage->Complete(), QStringLiteral("ann"));  // nothing left to take the next tag
+}
+
 }  // namespace
 }  // namespace rewinda::data

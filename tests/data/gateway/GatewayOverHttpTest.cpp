@@ -26,6 +26,7 @@ protected:
         auto realMaker = std::make_shared<VelmoraJsonRequestMaker>(
             std::make_shared<WebExceptionRetryPolicy>(), transport, dispatcher);
         tokens->SetJsonRequestMaker(realMaker);
+        tokens->SetRefreshToken(QStringLiteral("rt-0"));  // the lists are a signed-in viewer's
         favourites = std::make_shared<UserFavouritesService>();
         favourites->SetJsonRequestMaker(realMaker);
         favourites->SetTokenService(tokens);

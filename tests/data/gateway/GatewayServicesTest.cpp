@@ -3,10 +3,14 @@
 
 #include "data/foundation/net/NavigateToErrorMessage.h"
 #include "data/gateway/BrandHubService.h"
+#include "data/gateway/HomePageService.h"
+#include "data/gateway/NotSignedInException.h"
 #include "data/gateway/RecommendationsService.h"
 #include "data/gateway/UserContinueWatchingService.h"
 #include "data/gateway/UserFavouritesService.h"
 #include "data/gateway/UserHistoryService.h"
+#include "data/gateway/UserPlaylistService.h"
+#include "data/gateway/UserRemindersService.h"
 #include "data/gateway/VaultiaService.h"
 
 namespace rewinda::data {
@@ -85,9 +89,11 @@ TEST_F(GatewayServicesTest, SlicePagesAndWatchNextUseTheirSettings) {
 }
 
 TEST_F(GatewayServicesTest, PersonalListOperationsSendTheirRequests) {
+    tokens->SetRefreshToken(QStringLiteral("rt-1"));  // a signed-in viewer
     auto favourites = MakeService<UserFavouritesService>();
     std::shared_ptr<FavouriteItemModel> added;
     favourites->Post(QStringLiteral("harbour-lights"), [&](const auto& item) { added = item; }, {});
+    GrantToken();  // the viewer's own token
     auto post = maker->Take();
     EXPECT_EQ(post.method, QStringLiteral("POST"));
     EXPECT_EQ(post.url.toString(), QStringLiteral("https://gw.example/fav/harbour-lights"));
@@ -118,6 +124,30 @@ TEST_F(GatewayServicesTest, PersonalListOperationsSendTheirRequests) {
     watching->Get([](const auto&) { FAIL(); }, [&](const Error& e) { failure = e; });
     maker->Take().Reply(R"({"continueWatching": [{"episode": {}}, {"noEpisode": true}]})");
     EXPECT_NE(ErrorAs<JsonException>(failure), nullptr);
+}
+
+TEST_F(GatewayServicesTest, PersonalListsWithNobodySignedInFailWithoutARequest) {
+    testing::MessengerRecorder recorder;
+    recorder.Record<NavigateToErrorMessage>();
+    std::vector<Error> failures;
+    const auto fail = [&](const Error& e) { failures.push_back(e); };
+    MakeService<UserFavouritesService>()->Get([](const auto&) { FAIL(); }, fail);
+    MakeService<UserHistoryService>()->Put(
+        QStringLiteral("1"), 5, [] { FAIL(); }, fail);
+    MakeService<UserPlaylistService>()->DeleteAll([] { FAIL(); }, fail);
+    MakeService<UserRemindersService>()->Post(
+        QStringLiteral("b"), [](const auto&) { FAIL(); }, fail);
+    MakeService<UserContinueWatchingService>()->Get([](const auto&) { FAIL(); }, fail);
+    EXPECT_TRUE(maker->calls.empty());  // the application's token would only be refused
+    ASSERT_EQ(failures.size(), 5u);
+    for (const Error& failure : failures) {
+        EXPECT_NE(ErrorAs<NotSignedInException>(failure), nullptr);
+    }
+    EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), 0);
+
+    // Services that are not personal still go with the application's token.
+    MakeService<HomePageService>()->GetHomePage([](const auto&) {}, {});
+    EXPECT_EQ(maker->calls.size(), 1u);
 }
 
 TEST_F(GatewayServicesTest, GatewayAddressesThatAreNotSecureAreRefused) {

@@ -88,6 +88,22 @@ TEST_F(SignInServiceTest, RefreshSignInUsesACachedTokenWithoutARequest) {
     EXPECT_TRUE(maker->calls.empty());
 }
 
+TEST_F(SignInServiceTest, SignOutAfterARotationRevokesTheNewestRefreshToken) {
+    signIn->SignIn(QStringLiteral("rt-stored"), [](const auto&) {}, {});
+    GrantToken();  // the gateway hands back rt-1 in place of the stored token
+    ASSERT_TRUE(signIn->IsSignedIn());
+    signIn->SignOut(nullptr, {});
+    EXPECT_EQ(maker->Take().data, QStringLiteral("token=rt-1&token_type=refresh_token"));
+}
+
+TEST_F(SignInServiceTest, ASignInCompletingAfterTheServiceIsGoneTouchesNothing) {
+    bool called = false;
+    signIn->SignIn(QStringLiteral("rt-1"), [&](const auto&) { called = true; }, {});
+    signIn.reset();
+    GrantToken();
+    EXPECT_FALSE(called);
+}
+
 TEST_F(SignInServiceTest, SignOutIsImmediateAndRevokesTheRefreshToken) {
     signIn->SignIn(QStringLiteral("rt-1"), [](const auto&) {}, {});
     GrantToken();

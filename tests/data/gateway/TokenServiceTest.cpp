@@ -112,6 +112,37 @@ TEST_F(TokenServiceTest, RevokeSendsTheStoredRefreshTokenAndEmptiesTheCacheAtOnc
     EXPECT_TRUE(Ask().isNull());
 }
 
+TEST_F(TokenServiceTest, ARotatedRefreshTokenReplacesTheStoredOneSoSignOutRevokesTheValidOne) {
+    tokens->SetRefreshToken(QStringLiteral("rt-old"));
+    Ask();
+    GrantToken(
+        R"({"access_token": "at-2", "token_type": "BearerToken", "expires_in": 3600, "refresh_token": "rt-new"})");
+    EXPECT_EQ(tokens->RefreshToken(), QStringLiteral("rt-new"));
+    EXPECT_EQ(Ask(), QStringLiteral("at-2"));  // the rotation keeps the cached token
+    tokens->RevokeToken({}, {});
+    EXPECT_EQ(maker->Take().data, QStringLiteral("token=rt-new&token_type=refresh_token"));
+
+    // A reply that lands after sign-out does not sign the viewer back in.
+    tokens->SetRefreshToken(QStringLiteral("rt-a"));
+    Ask();
+    tokens->SetRefreshToken(QString());
+    GrantToken(
+        R"({"access_token": "at-3", "token_type": "BearerToken", "expires_in": 3600, "refresh_token": "rt-b"})");
+    EXPECT_TRUE(tokens->RefreshToken().isNull());
+}
+
+TEST_F(TokenServiceTest, AReplyAfterTheServiceIsGoneIsDropped) {
+    bool delivered = false;
+    tokens->GetToken([&](const ServiceToken&) { delivered = true; }, {});
+    tokens->GetToken(QStringLiteral("u"), QStringLiteral("p"), [&](const ServiceToken&) { delivered = true; },
+                     {});
+    tokens.reset();
+    while (!maker->calls.empty()) {
+        maker->Take().Reply(kToken);
+    }
+    EXPECT_FALSE(delivered);
+}
+
 TEST_F(TokenServiceTest, RevokeWithNothingToRevokeSendsNothingAndDoesNotLeaveTheCallerWaiting) {
     bool done = false;
     tokens->RevokeToken([&] { done = true; }, [](const Error&) { FAIL(); });

@@ -7,6 +7,7 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "support/FakeClock.h"
 #include "support/FakeHttpTransport.h"
+#include "support/InMemoryFolder.h"
 #include "support/ManualScheduler.h"
 
 namespace rewinda::testing {
@@ -23,9 +24,18 @@ const QUrl kEndpoint(u"http://127.0.0.1:9/collect"_s);
 
 class AnalyticsClientTest : public ::testing::Test {
 protected:
-    std::unique_ptr<AnalyticsClient> MakeClient(QUrl endpoint = kEndpoint) {
+    std::unique_ptr<AnalyticsClient> MakeClient(QUrl endpoint = kEndpoint,
+                                                std::shared_ptr<InMemoryFolder> waiting = nullptr) {
         return std::make_unique<AnalyticsClient>(AnalyticsEndpoint{endpoint, u"suite-1"_s, u"visitor-9"_s},
-                                                 transport, scheduler, scheduler, clock);
+                                                 transport, scheduler, scheduler, clock, std::move(waiting));
+    }
+    static QStringList StoredNames(const InMemoryFolder& folder) {
+        QStringList names;
+        const auto stored = folder.ReadFile(QString::fromLatin1(AnalyticsClient::kWaitingFileName));
+        for (const auto& hit : QJsonDocument::fromJson(stored.value_or(QByteArray())).array()) {
+            names << hit.toObject().value(u"name").toString();
+        }
+        return names;
     }
 
     QJsonObject Hit(std::size_t index) const {
@@ -162,6 +172,53 @@ TEST_F(AnalyticsClientTest, AnAnswerAfterTheClientIsGoneIsIgnored) {
     scheduler->RunPending();
     scheduler->AdvanceBy(10s);
     EXPECT_EQ(transport->Requests().size(), 1u);
+}
+
+TEST_F(AnalyticsClientTest, HitsWaitingForAnUnreachableEndpointOutliveTheClient) {
+    auto folder = std::make_shared<InMemoryFolder>();
+    // One refusal while the first client runs; the collector is back for the next.
+    transport->Script(kEndpoint, {FakeReply::Fail(HttpFailureKind::ConnectionRefused), FakeReply::Ok({})});
+    auto client = MakeClient(kEndpoint, folder);
+    client->TrackState(u"homepage"_s, {});
+    scheduler->RunPending();
+    EXPECT_EQ(StoredNames(*folder), (QStringList{u"homepage"_s}));  // kept as soon as it has to wait
+    client->TrackAction(u"play"_s, {});
+    client->CollectLifecycleData();
+    client->PauseCollectingLifecycleData();
+    scheduler->RunPending();
+    EXPECT_EQ(StoredNames(*folder), (QStringList{u"homepage"_s, u"play"_s, u"start"_s, u"pause"_s}));
+    client.reset();
+
+    // The next run sends them first, in order, and the file goes once they are delivered.
+    const std::size_t before = transport->Requests().size();
+    auto relaunched = MakeClient(kEndpoint, folder);
+    relaunched->TrackState(u"menu"_s, {});
+    scheduler->RunPending();
+    QStringList sent = SentNames().mid(qsizetype(before));
+    EXPECT_EQ(sent, (QStringList{u"homepage"_s, u"play"_s, u"start"_s, u"pause"_s, u"menu"_s}));
+    EXPECT_FALSE(folder->FileExists(QString::fromLatin1(AnalyticsClient::kWaitingFileName)));
+}
+
+TEST_F(AnalyticsClientTest, TheKeptFileIsBoundedAndAnUnreadableOneIsDropped) {
+    auto folder = std::make_shared<InMemoryFolder>();
+    const QString name = QString::fromLatin1(AnalyticsClient::kWaitingFileName);
+    QJsonArray many;
+    for (int i = 0; i < AnalyticsClient::kMaxQueuedHits + 20; ++i) {
+        many.append(QJsonObject{{u"name"_s, QString::number(i)}});
+    }
+    folder->WriteFile(name, QJsonDocument(many).toJson());
+    transport->Script(kEndpoint, {FakeReply::Fail(HttpFailureKind::Timeout)});
+    auto client = MakeClient(kEndpoint, folder);
+    EXPECT_EQ(client->PendingHits(), AnalyticsClient::kMaxQueuedHits);
+    scheduler->RunPending();
+    EXPECT_EQ(SentNames().value(0), u"20"_s);  // the oldest past the bound were dropped
+    EXPECT_EQ(StoredNames(*folder).size(), AnalyticsClient::kMaxQueuedHits);
+    client.reset();
+
+    folder->WriteFile(name, "{ not json");
+    auto fresh = MakeClient(kEndpoint, folder);
+    EXPECT_EQ(fresh->PendingHits(), 0);
+    EXPECT_FALSE(folder->FileExists(name));
 }
 
 }  // namespace

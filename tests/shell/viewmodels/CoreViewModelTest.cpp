@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "ViewModelDoubles.h"
+#include "support/ViewModelDoubles.h"
 #include "data/cms/ads/IQzOnPageAdvertisingService.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/cms/config/VelmoraCmsSettings.h"

@@ -2,15 +2,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
 #include <stdexcept>
 
 #include "app/App.h"
 #include "app/ServiceLocator.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/foundation/IoC.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/mvvm/Messenger.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/Frame.h"
@@ -54,6 +60,7 @@ protected:
         Stop();
         app::App::Options options;
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
+        options.quit = quit;
         app = std::make_unique<app::App>(options);
         app->Launch();
         return *app;
@@ -77,6 +84,8 @@ protected:
     rewinda::testing::StubService stub;
     QTemporaryDir dataDir;
     std::unique_ptr<app::App> app;
+    // What ends the event loop after a close; the test's own loop must go on.
+    std::function<void()> quit = [] {};
 
 private:
     QByteArray _previousDataDir;
@@ -145,10 +154,15 @@ TEST_F(AppStartupTest, LifecycleMessagesBackRequestsAndARelaunch) {
     EXPECT_EQ(Root()->BackStackDepth(), 1);
     EXPECT_FALSE(platform::xaml::SystemNavigationManager::GetForCurrentView()->RaiseBackRequested());
 
-    // A relaunch while running repeats the launch without a new splash page.
+    // A relaunch while running repeats the launch without a new splash page, and keeps the orientation
+    // in force (here the player's) instead of stacking a default on top of it.
+    shell::AppOrientationStack::Push(shell::DisplayOrientations::Landscape);
+    const auto beforeRelaunch = shell::AppOrientationStack::OrientationStack();
     app->Launch();
     EXPECT_EQ(recorder.Count<shell::AppLaunchedMessage>(), 2);
     EXPECT_TRUE(Shows("MenuView"));
+    EXPECT_EQ(shell::AppOrientationStack::OrientationStack(), beforeRelaunch);
+    shell::AppOrientationStack::Pop();
 
     bool suspended = false;
     app->Lifecycle().Suspend([&] { suspended = true; });
@@ -206,4 +220,52 @@ TEST_F(AppStartupTest, AnExceptionInUiThreadWorkIsLoggedAsFatalAndTheApplication
     // Still running: the welcome page moves on as ever.
     qobject_cast<views::WelcomeView*>(Root()->Content())->continueToMenu();
     EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return Shows("MenuView"); }));
+}
+
+namespace {
+
+QStringList HitNames(const QJsonArray& requests) {
+    QStringList names;
+    for (const auto& request : requests) {
+        names << QJsonDocument::fromJson(request.toObject().value(u"body").toString().toUtf8())
+                     .object()
+                     .value(u"name")
+                     .toString();
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST_F(AppStartupTest, SigtermClosesInOrderAndTheWaitingHitsAreSentAfterRelaunch) {
+    const QString collector = QStringLiteral("/analytics/collect");
+    const QString waitingFile =
+        dataDir.filePath(QStringLiteral("LocalState/") +
+                         QString::fromLatin1(platform::analytics::AnalyticsClient::kWaitingFileName));
+    ASSERT_TRUE(stub.AddFault({{QStringLiteral("path"), collector}, {QStringLiteral("status"), 503}}));
+    bool quitCalled = false;
+    quit = [&] { quitCalled = true; };
+    Start();
+    ASSERT_TRUE(
+        rewinda::testing::PumpUntil([&] { return Shows("WelcomeView") && QFile::exists(waitingFile); }));
+
+    ::raise(SIGTERM);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return quitCalled; }));
+    // In order: suspended (the lifecycle pause is among the kept hits), recorded as closed, log on disk.
+    QFile kept(waitingFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray hits = kept.readAll();
+    EXPECT_TRUE(hits.contains("\"pause\"")) << hits.toStdString();
+    QFile state(dataDir.filePath(QStringLiteral("ExecutionState")));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+    EXPECT_EQ(state.readAll(), "ClosedByUser");
+    EXPECT_TRUE(LogText(dataDir.path()).contains(u"signal 15 received"));
+
+    // The collector is back: the next run sends what the last one kept, then forgets it.
+    ASSERT_TRUE(stub.Reset());
+    quit = [] {};
+    Start();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
+        return HitNames(stub.Requests(collector)).contains(u"pause") && !QFile::exists(waitingFile);
+    })) << HitNames(stub.Requests(collector)).join(u',').toStdString();
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTest>
 #include <memory>
 
 #include "data/foundation/DeviceFamily.h"
@@ -12,6 +14,7 @@
 #include "platform/xaml/UiThread.h"
 #include "support/ManualScheduler.h"
 #include "uikit/UiKitModule.h"
+#include "uikit/tree/VisualTreeUtility.h"
 
 namespace rewinda::testing {
 
@@ -36,6 +39,7 @@ class UiKitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         uikit::UiKitModule::EnsureRegistered();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         platform::xaml::UiThread::SetDispatcher(&scheduler);
         platform::xaml::UiThread::SetScheduler(&scheduler);
         window = std::make_unique<platform::xaml::AppWindow>();
@@ -68,13 +72,31 @@ protected:
         item->setParentItem(window->contentItem());
         component.completeCreate();
         items.emplace_back(item);
-        scheduler.RunPending();
+        Settle();
         return item;
     }
 
+    // Lets lists lay out (they create their delegates when polished) and runs posted work.
+    void Settle() {
+        scheduler.RunPending();
+        if (window->isVisible()) {
+            (void)QTest::qWaitForWindowExposed(window.get());
+        }
+        QCoreApplication::processEvents();
+        scheduler.RunPending();
+    }
+
+    // An element by objectName: in the item tree (where lists keep their delegates), else among the
+    // objects `root` owns.
     template <typename T = QQuickItem>
     static T* Named(QObject* root, const char* name) {
-        return root->findChild<T*>(QString::fromLatin1(name));
+        const QString objectName = QString::fromLatin1(name);
+        if (auto* item = qobject_cast<QQuickItem*>(root)) {
+            if (auto* found = qobject_cast<T*>(uikit::VisualTreeUtility::FindNamed(item, objectName))) {
+                return found;
+            }
+        }
+        return root->findChild<T*>(objectName);
     }
 
     ManualScheduler scheduler;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "shell/navigation/NavigationParameter.h"
+#include "shell/serialization/RecordTypeRegistry.h"
 #include "shell/services/BitmapImageWrapperFactory.h"
 #include "shell/services/IDispatcherHelperService.h"
 #include "shell/services/IInternetConnectionService.h"
@@ -62,15 +64,21 @@ public:
     using CoreViewModel::CoreViewModel;
     using CoreViewModel::RebindFromCachedState;
 
-    void BindToData(const QVariant& data) override {
-        calls.append(QStringLiteral("Bind ") + data.toString());
+    // A record reads as its type name, nothing as "none".
+    static QString Describe(const QVariant& data) {
+        if (auto object = shell::NavigationParameter::ToObject(data)) {
+            return shell::RecordTypeRegistry::ShortName(object->metaObject());
+        }
+        return data.isValid() ? data.toString() : QStringLiteral("none");
     }
+
+    void BindToData(const QVariant& data) override { calls.append(QStringLiteral("Bind ") + Describe(data)); }
     void ClearCachedState() override {
         calls.append(QStringLiteral("Clear"));
         CoreViewModel::ClearCachedState();
     }
     void RebindFromCachedState(const QVariant& data, shell::NavigationMode mode) override {
-        calls.append(QStringLiteral("Rebind %1 %2").arg(data.toString()).arg(int(mode)));
+        calls.append(QStringLiteral("Rebind %1 %2").arg(Describe(data)).arg(int(mode)));
         CoreViewModel::RebindFromCachedState(data, mode);
     }
     void ReadFromPersistentCache(const shell::ObjectDictionaryPtr& cache) override {

@@ -1,0 +1,5 @@
+import QtQuick
+import Rewinda.Views.Base
+
+CoreView {
+}

@@ -1,0 +1,3 @@
+import Rewinda.Platform.Xaml
+
+Page {}
