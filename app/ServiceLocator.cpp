@@ -1,6 +1,7 @@
 #include "app/ServiceLocator.h"
 
 #include "analytics/AdobeAnalyticsService.h"
+#include "analytics/DataRulesHelper.h"
 #include "analytics/TrackingService.h"
 #include "data/cms/ads/CmsQzInStreamAdvertisingService.h"
 #include "data/cms/ads/CmsQzOnPageAdvertisingService.h"
@@ -72,6 +73,7 @@
 #include "shell/services/WindowCurrentService.h"
 #include "shell/workflow/PlayableContentWorkflowImpl.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
+#include "uikit/behaviours/campaign/CampaignNaming.h"
 
 #include <mutex>
 
@@ -172,6 +174,9 @@ void ServiceLocator::RegisterServices() {
                     std::make_shared<platform::storage::LocalFolder>());
             });
     IoC::Register<analytics::IAdobeAnalyticsService, analytics::AdobeAnalyticsService>();
+    // The kit's campaign labels follow the analytics text rules.
+    Given<uikit::ICampaignTextRules>(
+        std::make_shared<uikit::FunctionCampaignTextRules>(&analytics::DataRulesHelper::ApplyTextRules));
     container->RegisterSingleton<uikit::PropertyDebouncer, shell::IValueDebounce>(
         [](Container&) { return std::make_shared<uikit::PropertyDebouncer>(); });
     Given<shell::ValueDebounceFactory>(

@@ -11,9 +11,14 @@
 // The UI kit's value converters, each one function over binding values. Inputs of the wrong type give the
 // fallback each one states; only the named cases throw. Converters that show words read them from the
 // string table through ConverterServices.
+namespace rewinda::uikit {
+class IChannelThemes;
+}
+
 namespace rewinda::uikit::converters {
 
 using Services = ConverterServices;
+const IChannelThemes& DefaultChannelThemes();
 
 // Visibility and boolean converters. Visibilities are platform::xaml::Visibility values.
 QVariant BooleanToVisibility(const QVariant& value, const QVariant& parameter = {});
@@ -91,6 +96,17 @@ QVariant GuidanceDialogModelToTransmissionDate(const QVariant& transmissionDate,
 QVariant CatchupTime(const QVariant& value);
 QVariant EpisodeModelToDurationAndDaysRemaining(const QVariant& value,
                                                 const Services& services = Services::Default());
+
+// Channel and theme converters: colours of the channel themes (an invalid colour when there is none).
+QVariant ChannelThemeCta(const QVariant& value, const IChannelThemes& themes = DefaultChannelThemes());
+QVariant ChannelThemeHighlight(const QVariant& value, const IChannelThemes& themes = DefaultChannelThemes());
+QVariant ChannelThemeBackground(const QVariant& value, const IChannelThemes& themes = DefaultChannelThemes());
+// Throws ArgumentException "ChannelCodeToBrandColourConverter - only supports Brush types" unless the target
+// is a brush (a colour here).
+QVariant ChannelCodeToBrandColour(const QVariant& value, const QVariant& parameter, bool targetIsBrush = true,
+                                  const IChannelThemes& themes = DefaultChannelThemes());
+// The configured theme of the id, else the default theme: a map of background1, background2 and cta texts.
+QVariant ThemeIdToTheme(const QVariant& value);
 
 // Other converters.
 QVariant ImageResize(const QVariant& value, int width = 360, int height = 200);

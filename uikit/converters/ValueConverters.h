@@ -70,6 +70,16 @@ public:
     Q_INVOKABLE QVariant catchupTime(const QVariant& value) const;
     Q_INVOKABLE QVariant episodeModelToDurationAndDaysRemaining(const QVariant& value) const;
 
+    Q_INVOKABLE QVariant channelThemeCta(const QVariant& value) const;
+    Q_INVOKABLE QVariant channelThemeHighlight(const QVariant& value) const;
+    Q_INVOKABLE QVariant channelThemeBackground(const QVariant& value) const;
+    Q_INVOKABLE QVariant channelCodeToBrandColour(const QVariant& value,
+                                                  const QVariant& parameter = {}) const;
+    Q_INVOKABLE QVariant themeIdToTheme(const QVariant& value) const;
+    // The logo template of a channel code from the application's shared templates, or null.
+    Q_INVOKABLE QObject* channelCodeToLogoVectorControlTemplate(const QVariant& value,
+                                                                const QVariant& parameter = {}) const;
+
     Q_INVOKABLE QVariant imageResize(const QVariant& value, int width = 360, int height = 200) const;
     Q_INVOKABLE QVariant itemClickEventArgsToClickedItem(const QVariant& value) const;
 };
