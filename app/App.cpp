@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QThread>
 
 #include "analytics/ITrackingService.h"
 #include "app/ServiceLocator.h"
@@ -25,6 +26,7 @@
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
+#include "uikit/controls/dialog/PageModalDialog.h"
 #include "views/ViewsModule.h"
 #include "views/base/CoreView.h"
 #include "views/startup/ExtendedSplashScreen.h"
@@ -88,6 +90,7 @@ App::App(Options options) : _options(std::move(options)), _engine(SharedEngine()
     shell::SuspensionManager::SetFolder(std::make_shared<platform::storage::LocalFolder>(root));
 
     views::ViewsModule::RegisterPages();
+    uikit::PageModalDialog::Install();
     platform::xaml::PageRegistry::Default().SetEngine(_engine);
     QQmlComponent component(_engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Platform/Xaml/MainWindow.qml")));
@@ -190,6 +193,9 @@ void App::OnResuming() {
 
 bool App::OnUnhandledError(const std::exception_ptr& error) {
     shell::Initialiser::LogUnhandledError(error);
+    if (QThread::currentThread() != thread()) {
+        return true;  // a worker's error (a message sent from there): logged; the event is the UI thread's
+    }
     return _lifecycle->ReportUnhandledError(
         QString::fromUtf8(platform::system::UnhandledErrors::What(error)));
 }
