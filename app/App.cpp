@@ -26,7 +26,6 @@
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
-#include "uikit/controls/dialog/PageModalDialog.h"
 #include "views/ViewsModule.h"
 #include "views/base/CoreView.h"
 #include "views/startup/ExtendedSplashScreen.h"
@@ -90,7 +89,6 @@ App::App(Options options) : _options(std::move(options)), _engine(SharedEngine()
     shell::SuspensionManager::SetFolder(std::make_shared<platform::storage::LocalFolder>(root));
 
     views::ViewsModule::RegisterPages();
-    uikit::PageModalDialog::Install();
     platform::xaml::PageRegistry::Default().SetEngine(_engine);
     QQmlComponent component(_engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Platform/Xaml/MainWindow.qml")));

@@ -110,6 +110,8 @@ TEST_F(ControllerMenuTest, ControllerWalksTheMenuCommitsAndStepsIntoTheContentAn
     ASSERT_TRUE(FocusManager::Focus(Named("mainMenu"), platform::xaml::FocusState::Keyboard));
     EXPECT_EQ(Focused(), u"entry_0"_qs);
     EXPECT_TRUE(container->IsPick());
+    EXPECT_FALSE(Named("T_UpButton")->isEnabled());
+    EXPECT_TRUE(Named("T_DownButton")->isEnabled());
     Snap("menu-1-picking");
 
     Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);

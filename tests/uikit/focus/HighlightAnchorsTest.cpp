@@ -96,6 +96,21 @@ TEST_F(HighlightAnchorsTest, PointerMovingBetweenTilesKeepsOneAnchorOver) {
     EXPECT_FALSE(a->IsHighlighted());
 }
 
+TEST_F(HighlightAnchorsTest, RealMouseMovesReachTheAnchors) {
+    auto* a = Anchor<FocusPointerHighlightAnchor>("a");
+    auto* b = Anchor<FocusPointerHighlightAnchor>("b");
+    QTest::mouseMove(window.get(), QPoint(150, 250));
+    Settle();
+    EXPECT_TRUE(a->IsPointerOver());
+    QTest::mouseMove(window.get(), QPoint(350, 250));
+    Settle();
+    EXPECT_FALSE(a->IsPointerOver());
+    EXPECT_TRUE(b->IsPointerOver());
+    QTest::mouseMove(window.get(), QPoint(750, 550));
+    Settle();
+    EXPECT_EQ(FocusPointerHighlightAnchor::CurrentPointerOverAnchor(), nullptr);
+}
+
 TEST_F(HighlightAnchorsTest, FocusFromATouchShowsNoHighlightUntilAMouseEnters) {
     auto* a = Anchor<FocusPointerHighlightAnchor>("a");
     a->UiElement_PointerEntered(Named(root, "a"), Kind::Touch);

@@ -10,8 +10,10 @@ Rectangle {
     color: Theme.background
 
     MultiLevelMenuContainer {
+        id: container
         anchors.fill: parent
         anchors.margins: Theme.pageMargin
+        anchors.rightMargin: Theme.pageMargin + pager.width + Theme.spacingM
 
         menu1: ListView {
             id: mainMenu
@@ -48,9 +50,12 @@ Rectangle {
         content: GridView {
             id: grid
             objectName: "tiles"
-            model: 12
+            model: 24
             cellWidth: width / 4
             cellHeight: cellWidth * 9 / 16 + Theme.spacingL
+            // Room for the current tile to grow without being clipped.
+            topMargin: Theme.spacingM
+            clip: true
             StretchColumnsBehaviour { numberOfColumns: 4 }
             // The cell is the current item the grid hands focus to; its face shows the focus treatment.
             delegate: Item {
@@ -71,5 +76,14 @@ Rectangle {
                 }
             }
         }
+    }
+
+    ScrollViewPager {
+        id: pager
+        objectName: "pager"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.pageMargin
+        anchors.verticalCenter: parent.verticalCenter
+        scrollViewer: container.content
     }
 }
