@@ -4,6 +4,7 @@
 #include "data/foundation/IDateTimeService.h"
 #include "data/foundation/IoC.h"
 #include "data/foundation/Localization.h"
+#include "data/foundation/ResourceManager.h"
 #include "shell/services/CopyTextProviderService.h"
 
 namespace rewinda::uikit::converters {
@@ -53,10 +54,12 @@ void ConverterServices::SetDefault(std::shared_ptr<const ConverterServices> serv
 }
 
 QString ConverterServices::CopyText(const QString& key) const {
-    if (!copyText) {
-        return {};
+    QString text = copyText ? copyText->GetCopyTextString(key) : QString();
+    if (text.isNull()) {
+        // Keys the application's string table cannot declare (they hold "-") live in the kit's own table.
+        static const data::ResourceManager kitTexts(QStringLiteral(":/copytext"));
+        text = kitTexts.GetString(key, culture.name());
     }
-    const QString text = copyText->GetCopyTextString(key);
     return text.isNull() ? QStringLiteral("") : text;
 }
 

@@ -491,3 +491,17 @@ TEST(ChannelConvertersTest, ThemeIdFallsBackToTheDefaultTheme) {
               QStringLiteral("#333333"));
     ThemeSettings::Reset();
 }
+
+TEST(ConverterServicesTest, TheKitSuppliesTheCopyTextsItsConvertersName) {
+    c::ConverterServices services;  // no string table at all
+    services.culture = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    for (const char* key :
+         {"SeriesEpisode", "AgeRatingG", "AgeRating16", "AgeRating18", "ConfirmAge", "ConfirmAgeNotXbox",
+          "ConfirmAgeZeroNotXbox", "Duration-Mins", "Duration-OneDayLeft", "Duration-NDaysLeft",
+          "Duration-NHoursLeft", "Duration-OneHourLeft", "CatchUpDate-Today", "CatchUpDate-Yesterday",
+          "AutoplayCounter-PlayingIn"}) {
+        EXPECT_FALSE(services.CopyText(QString::fromLatin1(key)).isEmpty()) << key;
+    }
+    EXPECT_EQ(c::ChannelCodeToDisplayName(QStringLiteral("pv"), services), QStringLiteral("Pravo"));
+    EXPECT_EQ(services.CopyText(QStringLiteral("NoSuchKey")), QStringLiteral(""));
+}
