@@ -16,9 +16,11 @@
 #include "shell/navigation/INavigationService.h"
 #include "shell/navigation/IPlayableContentWorkflowImpl.h"
 #include "shell/navigation/NavigateToCommand.h"
-#include "uikit/behaviours/navigation/ItemClickBehaviours.h"
+#include "uikit/behaviours/navigation/ItemClickToCommandBehaviour.h"
 #include "uikit/behaviours/navigation/NavigateRightWhenDataLoadedBehavior.h"
+#include "uikit/behaviours/navigation/PlayOnClickBehaviour.h"
 #include "uikit/behaviours/navigation/PlayOnTappedBehaviour.h"
+#include "uikit/behaviours/navigation/SliceItemCollectionPlayOrNavigateBehavior.h"
 #include "uikit/fixture/UiKitQml.h"
 #include "uikit/menus/MenuListView.h"
 
