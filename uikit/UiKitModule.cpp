@@ -1,6 +1,6 @@
 #include "uikit/UiKitModule.h"
 
-#include "uikit/controls/dialog/ModalDialogHost.h"
+#include "uikit/controls/dialog/PageModalDialog.h"
 #include "views/base/ViewsBaseModule.h"
 
 void qml_register_types_Rewinda_UiKit();
@@ -11,7 +11,7 @@ void UiKitModule::EnsureRegistered() {
     views::ViewsBaseModule::EnsureRegistered();
     // The page base shows its child dialogs with the kit's modal dialog.
     static const bool dialogInstalled = [] {
-        ModalDialogHost::Install();
+        PageModalDialog::Install();
         return true;
     }();
     (void)dialogInstalled;

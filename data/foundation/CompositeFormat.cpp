@@ -12,6 +12,8 @@
 
 namespace rewinda::data {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 [[noreturn]] void ThrowBadFormat() {
@@ -351,9 +353,7 @@ QString CompositeFormat::FormatValue(const QVariant& value, QStringView format) 
     return value.toString();
 }
 
-QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
-    QString out;
-    out.reserve(format.size());
+CompiledFormat::CompiledFormat(QStringView format) {
     const qsizetype size = format.size();
     qsizetype i = 0;
     const auto skipBlanks = [&] {
@@ -361,23 +361,31 @@ QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
             ++i;
         }
     };
+    Item item;
+    // A malformed template keeps the items before the fault: formatting them first, as a reading of the
+    // text would, decides whether a missing argument or the fault is reported.
+    const auto fault = [&] {
+        _items.push_back(std::move(item));
+        _faulty = true;
+    };
     while (i < size) {
         const QChar c = format.at(i);
         if (c == u'}') {
             if (i + 1 < size && format.at(i + 1) == u'}') {
-                out += u'}';
+                item.literal += u'}';
                 i += 2;
                 continue;
             }
-            ThrowBadFormat();
+            fault();
+            return;
         }
         if (c != u'{') {
-            out += c;
+            item.literal += c;
             ++i;
             continue;
         }
         if (i + 1 < size && format.at(i + 1) == u'{') {
-            out += u'{';
+            item.literal += u'{';
             i += 2;
             continue;
         }
@@ -386,12 +394,14 @@ QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
         while (i < size && format.at(i) >= u'0' && format.at(i) <= u'9') {
             index = (index < 0 ? 0 : index * 10) + (format.at(i).unicode() - u'0');
             if (index > 1'000'000) {
-                ThrowBadFormat();
+                fault();
+                return;
             }
             ++i;
         }
         if (index < 0) {
-            ThrowBadFormat();
+            fault();
+            return;
         }
         skipBlanks();
         int alignment = 0;
@@ -406,12 +416,14 @@ QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
             while (i < size && format.at(i) >= u'0' && format.at(i) <= u'9') {
                 width = (width < 0 ? 0 : width * 10) + (format.at(i).unicode() - u'0');
                 if (width > 1'000'000) {
-                    ThrowBadFormat();
+                    fault();
+                    return;
                 }
                 ++i;
             }
             if (width < 0) {
-                ThrowBadFormat();
+                fault();
+                return;
             }
             alignment = left ? -width : width;
             skipBlanks();
@@ -421,7 +433,8 @@ QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
             ++i;
             while (true) {
                 if (i >= size) {
-                    ThrowBadFormat();
+                    fault();
+                    return;
                 }
                 const QChar f = format.at(i);
                 if (f == u'}' || f == u'{') {
@@ -431,7 +444,8 @@ QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
                         continue;
                     }
                     if (f == u'{') {
-                        ThrowBadFormat();
+                        fault();
+                        return;
                     }
                     break;
                 }
@@ -440,17 +454,43 @@ QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
             }
         }
         if (i >= size || format.at(i) != u'}') {
-            ThrowBadFormat();
+            fault();
+            return;
         }
         ++i;
-        if (index >= args.size()) {
+        item.index = index;
+        item.alignment = alignment;
+        item.format = std::move(itemFormat);
+        _items.push_back(std::move(item));
+        item = Item();
+    }
+    if (!item.literal.isEmpty()) {
+        _items.push_back(std::move(item));
+    }
+}
+
+QString CompiledFormat::Format(const QVariantList& args) const {
+    QString out(u""_s);
+    for (const Item& item : _items) {
+        out += item.literal;
+        if (item.index < 0) {
+            continue;
+        }
+        if (item.index >= args.size()) {
             throw FormatException(
                 QStringLiteral("Index (zero based) must be greater than or equal to zero and less "
                                "than the size of the argument list."));
         }
-        AppendAligned(out, FormatValue(args.at(index), itemFormat), alignment);
+        AppendAligned(out, CompositeFormat::FormatValue(args.at(item.index), item.format), item.alignment);
+    }
+    if (_faulty) {
+        ThrowBadFormat();
     }
     return out;
+}
+
+QString CompositeFormat::Format(QStringView format, const QVariantList& args) {
+    return CompiledFormat(format).Format(args);
 }
 
 }  // namespace rewinda::data

@@ -80,18 +80,33 @@ std::optional<HttpFailure> ValidateRequest(const HttpRequest& request) {
     return std::nullopt;
 }
 
+namespace {
+
+HttpFailure StatusFailure(HttpResponse response) {
+    HttpFailure failure;
+    failure.kind = HttpFailureKind::HttpStatus;
+    failure.url = std::move(response.url);
+    failure.status = response.status;
+    failure.headers = std::move(response.headers);
+    failure.body = std::move(response.body);
+    failure.message = QStringLiteral("HTTP status %1").arg(response.status);
+    return failure;
+}
+
+}  // namespace
+
 std::optional<HttpFailure> FailureForStatus(const HttpResponse& response) {
     if (response.status < 400) {
         return std::nullopt;
     }
-    HttpFailure failure;
-    failure.kind = HttpFailureKind::HttpStatus;
-    failure.url = response.url;
-    failure.status = response.status;
-    failure.headers = response.headers;
-    failure.body = response.body;
-    failure.message = QStringLiteral("HTTP status %1").arg(response.status);
-    return failure;
+    return StatusFailure(response);
+}
+
+HttpResult ResultOf(HttpResponse response) {
+    if (response.status < 400) {
+        return HttpResult::Success(std::move(response));
+    }
+    return HttpResult::Failed(StatusFailure(std::move(response)));
 }
 
 }  // namespace rewinda::platform::net

@@ -129,14 +129,23 @@ void CmsAssetDataProvider::GetAssetInformation(const std::shared_ptr<EpisodeMode
     Fetch(
         episode->AssetInfoServiceUrl(),
         {navigateToErrorPageOnWebException, false, std::move(onErrorContinuationAt)},
-        [decryptor = _aisDecryptionHelper](const XmlDocument& doc) {
-            return ExtractAssetInfo(doc, *decryptor);
+        // The settings are the UI thread's; the reader gets their values.
+        [decryptor = _aisDecryptionHelper, iv = VelmoraCmsSettings::VelmoraAisInitialisationVector(),
+         key = VelmoraCmsSettings::VelmoraAisEncryptionKey()](const XmlDocument& doc) {
+            return ExtractAssetInfo(doc, *decryptor, iv, key);
         },
         [callback = std::move(callback)](const std::shared_ptr<AssetInformation>& info) { callback(info); });
 }
 
 std::shared_ptr<AssetInformation> CmsAssetDataProvider::ExtractAssetInfo(
     const XmlDocument& doc, const IPortableDecryptor& decryptor) {
+    return ExtractAssetInfo(doc, decryptor, VelmoraCmsSettings::VelmoraAisInitialisationVector(),
+                            VelmoraCmsSettings::VelmoraAisEncryptionKey());
+}
+
+std::shared_ptr<AssetInformation> CmsAssetDataProvider::ExtractAssetInfo(
+    const XmlDocument& doc, const IPortableDecryptor& decryptor, const QByteArray& initialisationVector,
+    const QByteArray& encryptionKey) {
     auto info = std::make_shared<AssetInformation>();
     info->SetSinceBroadcast(-1);
     const XmlElement root = doc.documentElement();
@@ -164,8 +173,7 @@ std::shared_ptr<AssetInformation> CmsAssetDataProvider::ExtractAssetInfo(
         if (!token.isEmpty()) {
             QString address;
             try {
-                address = decryptor.DecryptText(VelmoraCmsSettings::VelmoraAisInitialisationVector(),
-                                                VelmoraCmsSettings::VelmoraAisEncryptionKey(), token);
+                address = decryptor.DecryptText(initialisationVector, encryptionKey, token);
             } catch (...) {
                 throw FormatException(u"The stream token cannot be deciphered."_s,
                                       Exception::FromCurrentException());

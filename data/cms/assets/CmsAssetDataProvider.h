@@ -29,9 +29,14 @@ public:
                              bool navigateToErrorPageOnWebException,
                              ErrorCallback onErrorContinuationAt) override;
 
-    // Throws FormatException for the values that make the document unusable.
+    // Throws FormatException for the values that make the document unusable. The stream token is
+    // deciphered with the given key and vector; the first form takes the settings in force.
     static std::shared_ptr<AssetInformation> ExtractAssetInfo(const XmlDocument& doc,
                                                               const IPortableDecryptor& decryptor);
+    static std::shared_ptr<AssetInformation> ExtractAssetInfo(const XmlDocument& doc,
+                                                              const IPortableDecryptor& decryptor,
+                                                              const QByteArray& initialisationVector,
+                                                              const QByteArray& encryptionKey);
     // "type:item,item,..."; throws FormatException for text without ":".
     static void ParseData(AdvertBreakInformation& breakInfo, const QString& data);
 

@@ -12,13 +12,13 @@ CmsDataProvider::CmsDataProvider(std::shared_ptr<IVelmoraNetworkRequestMaker> ne
                                  std::shared_ptr<IUriEncoder> uriEncoder)
     : _networkRequestMaker(std::move(networkRequestMaker)), _uriEncoder(std::move(uriEncoder)) {}
 
-void CmsDataProvider::FetchDocument(const QUrl& url, FetchOptions options,
-                                    XmlResultCallback onDocument) const {
+void CmsDataProvider::FetchDocument(const QUrl& url, FetchOptions options, XmlReadFunction read,
+                                    XmlReadOutcome outcome) const {
     if (!_networkRequestMaker) {
         throw InvalidOperationException(QStringLiteral("The provider has no network request maker."));
     }
-    _networkRequestMaker->FetchXmlUrl(
-        url, std::move(onDocument), options.announce,
+    _networkRequestMaker->FetchAndReadXmlUrl(
+        url, std::move(read), std::move(outcome), options.announce,
         options.serviceKey ? VelmoraCmsSettings::VelmoraServiceKey() : QString(), options.onErrorContinueAt);
 }
 

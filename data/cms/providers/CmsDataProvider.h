@@ -5,11 +5,12 @@
 #include "data/foundation/XmlDocument.h"
 
 #include <memory>
-#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "data/cms/feeds/IUriEncoder.h"
 #include "data/foundation/Exception.h"
+#include "data/foundation/UiThreadHandOver.h"
 #include "data/foundation/net/IVelmoraNetworkRequestMaker.h"
 
 namespace rewinda::data {
@@ -38,7 +39,8 @@ protected:
         ErrorCallback onErrorContinueAt;
     };
 
-    // Fetches `url` with FetchXmlUrl, runs `read` on the document and passes its result to `deliver`.
+    // Fetches `url`, runs `read` on the document off the UI thread and passes its result to `deliver` on
+    // the UI thread, records handed over to it first. `read` must touch nothing the UI thread owns.
     // A failure of `read` is handled like any other failure of the request: announced as a server error
     // when asked, then given to the failure callback. `deliver` runs outside that guard, so a failing
     // caller's callback is the request maker's to log.
@@ -46,7 +48,8 @@ protected:
     void Fetch(const QUrl& url, FetchOptions options, Read read, Deliver deliver) const;
 
 private:
-    void FetchDocument(const QUrl& url, FetchOptions options, XmlResultCallback onDocument) const;
+    void FetchDocument(const QUrl& url, FetchOptions options, XmlReadFunction read,
+                       XmlReadOutcome outcome) const;
     static void ReportReadFailure(const QUrl& url, const FetchOptions& options, const Error& error);
 
     std::shared_ptr<IVelmoraNetworkRequestMaker> _networkRequestMaker;
@@ -55,17 +58,21 @@ private:
 
 template <typename Read, typename Deliver>
 void CmsDataProvider::Fetch(const QUrl& url, FetchOptions options, Read read, Deliver deliver) const {
+    using Records = std::decay_t<std::invoke_result_t<Read&, const XmlDocument&>>;
     FetchDocument(
         url, options,
-        [url, options, read = std::move(read), deliver = std::move(deliver)](const XmlDocument& doc) {
-            std::optional<decltype(read(doc))> result;
-            try {
-                result.emplace(read(doc));
-            } catch (...) {
-                ReportReadFailure(url, options, Exception::FromCurrentException());
+        [read = std::move(read)](const XmlDocument& doc) -> std::any {
+            Records records = read(doc);
+            using ui_thread::HandOver;
+            HandOver(records);
+            return records;
+        },
+        [url, options, deliver = std::move(deliver)](std::any& records, const Error& readError) {
+            if (readError) {
+                ReportReadFailure(url, options, readError);
                 return;
             }
-            deliver(std::move(*result));
+            deliver(std::move(std::any_cast<Records&>(records)));
         });
 }
 

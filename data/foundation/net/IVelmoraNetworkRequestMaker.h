@@ -8,7 +8,8 @@
 namespace rewinda::data {
 
 // HTTP for the catalogue, the remote configuration and the text providers. Every result and every
-// failure after the request was begun arrives through a callback, later, from the event loop; a final
+// failure after the request was begun arrives through a callback, later, from the event loop, in the
+// order the replies came; replies are decoded and parsed off the UI thread. A final
 // failure is also announced as NavigateToErrorMessage when navigateToErrorPageOnWebException is true
 // (before the failure callback). A result callback that throws is logged and ends the request: no
 // resend, no failure callback. Null strings are absent values; empty strings are values.
@@ -27,6 +28,27 @@ public:
     virtual void FetchXmlUrl(const QUrl& url, XmlResultCallback actionToInvokeWhenResultIsAvailable,
                              bool navigateToErrorPageOnWebException = true, QString serviceAccessToken = {},
                              ErrorCallback onErrorContinueAt = {}, QString authHeader = {}) = 0;
+
+    // FetchXmlUrl with the document read into records off the UI thread: `read` runs on a worker, then
+    // `outcome` on the UI thread with what it returned or the error it threw (a failed read is the
+    // outcome's to report). This base form reads on the UI thread, for request makers without a worker.
+    virtual void FetchAndReadXmlUrl(const QUrl& url, XmlReadFunction read, XmlReadOutcome outcome,
+                                    bool navigateToErrorPageOnWebException, QString serviceAccessToken,
+                                    ErrorCallback onErrorContinueAt) {
+        FetchXmlUrl(
+            url,
+            [read = std::move(read), outcome = std::move(outcome)](const XmlDocument& document) {
+                std::any records;
+                Error error;
+                try {
+                    records = read(document);
+                } catch (...) {
+                    error = Exception::FromCurrentException();
+                }
+                outcome(records, error);
+            },
+            navigateToErrorPageOnWebException, std::move(serviceAccessToken), std::move(onErrorContinueAt));
+    }
 
     // POST of the UTF-8 bytes of `data` to the escaped URL; the reply is parsed as XML. Fails with an
     // exception when the request cannot be created.

@@ -1,5 +1,6 @@
 #include "data/foundation/net/RequestChannel.h"
 
+#include "data/foundation/net/ReplyReader.h"
 #include "platform/mvvm/Messenger.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/system/Dispatcher.h"
@@ -11,6 +12,7 @@ RequestChannel::RequestChannel(std::shared_ptr<platform::net::HttpTransport> tra
                                std::shared_ptr<platform::mvvm::Messenger> messenger_)
     : transport(std::move(transport_)),
       dispatcher(std::move(dispatcher_)),
-      messenger(messenger_ ? std::move(messenger_) : platform::mvvm::Messenger::Default()) {}
+      messenger(messenger_ ? std::move(messenger_) : platform::mvvm::Messenger::Default()),
+      reader(std::make_shared<ReplyReader>(dispatcher)) {}
 
 }  // namespace rewinda::data

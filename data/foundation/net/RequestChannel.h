@@ -14,8 +14,10 @@ class Dispatcher;
 
 namespace rewinda::data {
 
+class ReplyReader;
+
 // What a request maker and its requests still in flight share: where requests go, where failures
-// found before sending are delivered, and where error pages are asked for.
+// found before sending are delivered, where replies are read and where error pages are asked for.
 struct RequestChannel {
     // An empty `messenger` means the application-wide one.
     RequestChannel(std::shared_ptr<platform::net::HttpTransport> transport,
@@ -25,6 +27,9 @@ struct RequestChannel {
     std::shared_ptr<platform::net::HttpTransport> transport;
     std::shared_ptr<platform::system::Dispatcher> dispatcher;
     std::shared_ptr<platform::mvvm::Messenger> messenger;
+    // Where replies are decoded and read, off the UI thread; every outcome passes it, so that
+    // callbacks keep the order of the replies.
+    std::shared_ptr<ReplyReader> reader;
 };
 
 }  // namespace rewinda::data

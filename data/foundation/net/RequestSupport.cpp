@@ -12,6 +12,7 @@
 #include "data/foundation/Localization.h"
 #include "data/foundation/LogCategories.h"
 #include "data/foundation/net/NavigateToErrorMessage.h"
+#include "data/foundation/net/ReplyReader.h"
 #include "platform/mvvm/Messenger.h"
 #include "platform/net/HttpTransport.h"
 
@@ -116,8 +117,20 @@ XmlDocument ParseXml(const QByteArray& body) {
 }
 
 QJsonObject ParseJsonObject(const QByteArray& body) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(DecodeText(body).toUtf8(), &error);
+    // UTF-8, by far the usual case, is parsed as it came; only another encoding, or bytes that are not
+    // UTF-8 (read with replacement characters, as the text decoder reads them), take the way through
+    // UTF-16.
+    const auto encoding = QStringConverter::encodingForData(body);
+    QJsonParseError error{};
+    QJsonDocument document;
+    if (!encoding || *encoding == QStringConverter::Utf8) {
+        const qsizetype bom = body.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        document = QJsonDocument::fromJson(bom ? body.sliced(bom) : body, &error);
+    }
+    if ((encoding && *encoding != QStringConverter::Utf8) ||
+        error.error == QJsonParseError::IllegalUTF8String) {
+        document = QJsonDocument::fromJson(DecodeText(body).toUtf8(), &error);
+    }
     if (error.error != QJsonParseError::NoError) {
         throw JsonException(error.errorString());
     }
@@ -168,31 +181,44 @@ void ReportFailure(platform::mvvm::Messenger& messenger, bool navigate, bool con
 }
 
 void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::HttpRequest request,
-                ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException,
-                std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> onReply) {
+                ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException, DecodeBody decode,
+                OnReply onReply) {
     if (auto failure = platform::net::ValidateRequest(request)) {
         ThrowCannotCreate(*failure);
     }
     const QUrl requestUrl = request.url;
     channel->transport->Send(
         std::move(request), [channel, requestUrl, navigateToErrorPageOnWebException,
-                             onErrorContinueAt = std::move(onErrorContinueAt),
+                             onErrorContinueAt = std::move(onErrorContinueAt), decode = std::move(decode),
                              onReply = std::move(onReply)](platform::net::HttpResult result) {
+            Error failure;
+            ReplyReader::Work work;
             if (result.failure) {
-                ReportFailure(*channel->messenger, navigateToErrorPageOnWebException, false, requestUrl,
-                              ToError(*result.failure), onErrorContinueAt);
-                return;
+                failure = ToError(*result.failure);
+            } else if (decode) {
+                work = [decode, body = std::move(result.response.body)] { return decode(body); };
             }
-            onReply(result.response, onErrorContinueAt);
+            channel->reader->Read(
+                std::move(work), [channel, requestUrl, navigateToErrorPageOnWebException, onErrorContinueAt,
+                                  onReply, failure](std::any& decoded, const Error& decodeError) {
+                    if (failure || decodeError) {
+                        ReportFailure(*channel->messenger, navigateToErrorPageOnWebException, false,
+                                      requestUrl, failure ? failure : decodeError, onErrorContinueAt);
+                        return;
+                    }
+                    onReply(decoded, onErrorContinueAt);
+                });
         });
 }
 
-std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> OnCompleted(
-    QUrl requestUrl, CompletedCallback action) {
-    return [requestUrl = std::move(requestUrl), action = std::move(action)](
-               const platform::net::HttpResponse&, const ErrorCallback&) {
-        Guarded(requestUrl, [&] { action(); });
-    };
+void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::HttpRequest request,
+                ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException,
+                CompletedCallback action) {
+    const QUrl requestUrl = request.url;
+    SendUpdate(channel, std::move(request), std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
+               {}, [requestUrl, action = std::move(action)](std::any&, const ErrorCallback&) {
+                   Guarded(requestUrl, [&] { action(); });
+               });
 }
 
 void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value) {

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include "data/foundation/XmlDocument.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -64,15 +65,20 @@ void Guarded(const QUrl& url, F&& callback) {
 void ReportFailure(platform::mvvm::Messenger& messenger, bool navigate, bool contentNotFound, const QUrl& url,
                    const Error& error, const ErrorCallback& onErrorContinueAt);
 
+// Decodes a reply body off the UI thread; may throw.
+using DecodeBody = std::function<std::any(const QByteArray& body)>;
+// Runs on the UI thread with what DecodeBody returned (nothing when there was none).
+using OnReply = std::function<void(std::any& decoded, const ErrorCallback& onErrorContinueAt)>;
+
 // Sends a request that changes something (POST, PUT, DELETE); throws when it cannot be created. A
-// failure is reported as a server error; `onReply` runs with the response otherwise.
+// failure, or a body that `decode` refuses, is reported as a server error; `onReply` runs otherwise.
+void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::HttpRequest request,
+                ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException, DecodeBody decode,
+                OnReply onReply);
+// SendUpdate for a reply whose body is not read.
 void SendUpdate(const std::shared_ptr<RequestChannel>& channel, platform::net::HttpRequest request,
                 ErrorCallback onErrorContinueAt, bool navigateToErrorPageOnWebException,
-                std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> onReply);
-
-// A reply handler for SendUpdate that only runs `action`, guarded.
-std::function<void(const platform::net::HttpResponse&, const ErrorCallback&)> OnCompleted(
-    QUrl requestUrl, CompletedCallback action);
+                CompletedCallback action);
 
 // Headers set from optional values: absent (null) values add nothing.
 void AddNonEmpty(platform::net::HttpHeaders& headers, const QString& name, const QString& value);

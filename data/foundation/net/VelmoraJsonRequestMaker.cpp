@@ -1,6 +1,7 @@
 #include "data/foundation/net/VelmoraJsonRequestMaker.h"
 
 #include "data/foundation/net/IVelmoraNetworkRequestMaker.h"
+#include "data/foundation/net/ReplyReader.h"
 #include "data/foundation/net/RequestSupport.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/system/Dispatcher.h"
@@ -76,20 +77,25 @@ void VelmoraJsonRequestMaker::FetchJsonUrl(const QUrl& url,
         }
         shared->transport->Send(std::move(request), [shared, url, notifyFailure, action, onError,
                                                      navigateToErrorPageOnWebException](HttpResult result) {
+            Error failure;
+            ReplyReader::Work parse;
             if (result.failure) {
-                HandleFailure(shared, notifyFailure, ToError(*result.failure), *onError,
-                              navigateToErrorPageOnWebException, url);
-                return;
+                failure = ToError(*result.failure);
+            } else {
+                parse = [body = std::move(result.response.body)]() -> std::any {
+                    return ParseJsonObject(body);
+                };
             }
-            QJsonObject json;
-            try {
-                json = ParseJsonObject(result.response.body);
-            } catch (...) {
-                HandleFailure(shared, notifyFailure, Exception::FromCurrentException(), *onError,
-                              navigateToErrorPageOnWebException, url);
-                return;
-            }
-            Guarded(url, [&] { (*action)(json); });
+            shared->reader->Read(std::move(parse), [shared, url, notifyFailure, action, onError,
+                                                    navigateToErrorPageOnWebException,
+                                                    failure](std::any& json, const Error& parseError) {
+                if (failure || parseError) {
+                    HandleFailure(shared, notifyFailure, failure ? failure : parseError, *onError,
+                                  navigateToErrorPageOnWebException, url);
+                    return;
+                }
+                Guarded(url, [&] { (*action)(std::any_cast<QJsonObject&>(json)); });
+            });
         });
     });
 }
@@ -100,21 +106,14 @@ void VelmoraJsonRequestMaker::PostDataToUrl(QString data, const QUrl& url,
                                             bool navigateToErrorPageOnWebException, QString authHeader) {
     const SharedPtr shared = _shared;
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(shared, CreateUpdate(HttpMethod::Post, url, data.toUtf8(), authHeader),
-               std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               [shared, requestUrl, navigateToErrorPageOnWebException,
-                action = std::move(actionToInvokeWhenResultIsAvailable)](const HttpResponse& response,
-                                                                         const ErrorCallback& onError) {
-                   QJsonObject json;
-                   try {
-                       json = ParseJsonObject(response.body);
-                   } catch (...) {
-                       ReportFailure(*shared->messenger, navigateToErrorPageOnWebException, false, requestUrl,
-                                     Exception::FromCurrentException(), onError);
-                       return;
-                   }
-                   Guarded(requestUrl, [&] { action(json); });
-               });
+    SendUpdate(
+        shared, CreateUpdate(HttpMethod::Post, url, data.toUtf8(), authHeader), std::move(onErrorContinueAt),
+        navigateToErrorPageOnWebException,
+        [](const QByteArray& body) -> std::any { return ParseJsonObject(body); },
+        [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](std::any& json,
+                                                                              const ErrorCallback&) {
+            Guarded(requestUrl, [&] { action(std::any_cast<QJsonObject&>(json)); });
+        });
 }
 
 void VelmoraJsonRequestMaker::PutDataToUrl(QString data, const QUrl& url,
@@ -123,7 +122,7 @@ void VelmoraJsonRequestMaker::PutDataToUrl(QString data, const QUrl& url,
                                            bool navigateToErrorPageOnWebException, QString authHeader) {
     SendUpdate(_shared, CreateUpdate(HttpMethod::Put, url, data.toUtf8(), authHeader),
                std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
+               std::move(actionToInvokeWhenResultIsAvailable));
 }
 
 void VelmoraJsonRequestMaker::DeleteFromUrl(const QUrl& url,
@@ -132,7 +131,7 @@ void VelmoraJsonRequestMaker::DeleteFromUrl(const QUrl& url,
                                             bool navigateToErrorPageOnWebException, QString authHeader) {
     SendUpdate(_shared, CreateUpdate(HttpMethod::Delete, url, std::nullopt, authHeader),
                std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
+               std::move(actionToInvokeWhenResultIsAvailable));
 }
 
 }  // namespace rewinda::data

@@ -1,5 +1,7 @@
 #include "data/foundation/net/VelmoraNetworkRequestMaker.h"
 
+#include "data/foundation/ReadContext.h"
+#include "data/foundation/net/ReplyReader.h"
 #include "data/foundation/net/RequestSupport.h"
 #include "data/foundation/net/WebRequestTracker.h"
 #include "platform/net/HttpTransport.h"
@@ -35,14 +37,41 @@ HttpRequest CreateWebRequest(const SharedPtr& shared, HttpMethod method, const Q
 void FetchXmlUrlInternal(const SharedPtr& shared, const std::shared_ptr<WebRequestTracker>& tracker,
                          bool firstSend);
 
+// What the worker makes of a reply that parsed: the records of the caller's reader, or the document
+// itself for a plain FetchXmlUrl.
+struct ReadReply {
+    XmlDocument document;
+    std::any records;
+    Error readError;
+};
+
+void Deliver(const SharedPtr& shared, const std::shared_ptr<WebRequestTracker>& tracker, std::any& reply,
+             const Error& parseError) {
+    if (parseError) {
+        ReportFailure(*shared->messenger, tracker->NavigateToErrorPageOnWebException, false, tracker->Url,
+                      parseError, tracker->OnErrorContinueAt);
+        return;
+    }
+    auto& read = std::any_cast<ReadReply&>(reply);
+    tracker->Successful = true;
+    if (tracker->ReadOutcome) {
+        Guarded(tracker->Url, [&] { tracker->ReadOutcome(read.records, read.readError); });
+    } else {
+        Guarded(tracker->Url, [&] { tracker->ActionToInvokeWhenResultIsAvailable(read.document); });
+    }
+}
+
 void OnGotResult(const SharedPtr& shared, HttpResult result,
                  const std::shared_ptr<WebRequestTracker>& tracker) {
     const bool navigate = tracker->NavigateToErrorPageOnWebException;
     if (result.failure) {
         const Error error = ToError(*result.failure);
         if (result.failure->kind == HttpFailureKind::CannotCreate) {
-            ReportFailure(*shared->messenger, navigate, false, tracker->Url,
-                          CannotCreateError(*result.failure), tracker->OnErrorContinueAt);
+            const Error cannotCreate = CannotCreateError(*result.failure);
+            shared->reader->Read({}, [shared, tracker, navigate, cannotCreate](std::any&, const Error&) {
+                ReportFailure(*shared->messenger, navigate, false, tracker->Url, cannotCreate,
+                              tracker->OnErrorContinueAt);
+            });
             return;
         }
         if (tracker->Retry()) {
@@ -52,20 +81,33 @@ void OnGotResult(const SharedPtr& shared, HttpResult result,
         }
         const bool notFound =
             result.failure->kind == HttpFailureKind::HttpStatus && result.failure->status == 404;
-        ReportFailure(*shared->messenger, navigate, notFound, tracker->Url, error,
-                      tracker->OnErrorContinueAt);
+        shared->reader->Read({}, [shared, tracker, navigate, notFound, error](std::any&, const Error&) {
+            ReportFailure(*shared->messenger, navigate, notFound, tracker->Url, error,
+                          tracker->OnErrorContinueAt);
+        });
         return;
     }
-    XmlDocument document;
-    try {
-        document = ParseXml(result.response.body);
-    } catch (...) {
-        ReportFailure(*shared->messenger, navigate, false, tracker->Url, Exception::FromCurrentException(),
-                      tracker->OnErrorContinueAt);
-        return;
-    }
-    tracker->Successful = true;
-    Guarded(tracker->Url, [&] { tracker->ActionToInvokeWhenResultIsAvailable(document); });
+    // Taken here, on the UI thread, for the reader on the worker.
+    ReadContext context = tracker->Read ? ReadContext::Take() : ReadContext();
+    shared->reader->Read(
+        [body = std::move(result.response.body), read = tracker->Read,
+         context = std::move(context)]() -> std::any {
+            ReadReply reply{ParseXml(body), {}, {}};
+            if (read) {
+                const ReadContext::Scope scope(context);
+                try {
+                    reply.records = read(reply.document);
+                } catch (...) {
+                    reply.readError = Exception::FromCurrentException();
+                }
+                // The records are all the caller gets; the tree goes with the worker's part.
+                reply.document = XmlDocument();
+            }
+            return reply;
+        },
+        [shared, tracker](std::any& reply, const Error& parseError) {
+            Deliver(shared, tracker, reply, parseError);
+        });
 }
 
 void SendRequest(const SharedPtr& shared, HttpRequest request,
@@ -135,6 +177,19 @@ void VelmoraNetworkRequestMaker::FetchXmlUrl(const QUrl& url,
     FetchXmlUrlInternal(_shared, tracker, true);
 }
 
+void VelmoraNetworkRequestMaker::FetchAndReadXmlUrl(const QUrl& url, XmlReadFunction read,
+                                                    XmlReadOutcome outcome,
+                                                    bool navigateToErrorPageOnWebException,
+                                                    QString serviceAccessToken,
+                                                    ErrorCallback onErrorContinueAt) {
+    auto tracker = std::make_shared<WebRequestTracker>(
+        url, XmlResultCallback(), navigateToErrorPageOnWebException, std::move(serviceAccessToken),
+        std::move(onErrorContinueAt), QString());
+    tracker->Read = std::move(read);
+    tracker->ReadOutcome = std::move(outcome);
+    FetchXmlUrlInternal(_shared, tracker, true);
+}
+
 void VelmoraNetworkRequestMaker::FetchStringUrl(const QUrl& url,
                                                 StringResultCallback actionToInvokeWhenResultIsAvailable,
                                                 bool navigateToErrorPageOnWebException) {
@@ -142,17 +197,25 @@ void VelmoraNetworkRequestMaker::FetchStringUrl(const QUrl& url,
     if (auto failure = platform::net::ValidateRequest(request)) {
         ThrowCannotCreate(*failure);
     }
-    _shared->transport->Send(std::move(request),
-                             [shared = _shared, url, navigateToErrorPageOnWebException,
-                              action = std::move(actionToInvokeWhenResultIsAvailable)](HttpResult result) {
-                                 if (result.failure) {
-                                     ReportFailure(*shared->messenger, navigateToErrorPageOnWebException,
-                                                   false, url, ToError(*result.failure), {});
-                                     return;
-                                 }
-                                 const QString text = DecodeText(result.response.body);
-                                 Guarded(url, [&] { action(text); });
-                             });
+    _shared->transport->Send(std::move(request), [shared = _shared, url, navigateToErrorPageOnWebException,
+                                                  action = std::move(actionToInvokeWhenResultIsAvailable)](
+                                                     HttpResult result) {
+        ReplyReader::Work decode;
+        Error failure;
+        if (result.failure) {
+            failure = ToError(*result.failure);
+        } else {
+            decode = [body = std::move(result.response.body)]() -> std::any { return DecodeText(body); };
+        }
+        shared->reader->Read(std::move(decode), [shared, url, navigateToErrorPageOnWebException, action,
+                                                 failure](std::any& text, const Error&) {
+            if (failure) {
+                ReportFailure(*shared->messenger, navigateToErrorPageOnWebException, false, url, failure, {});
+                return;
+            }
+            Guarded(url, [&] { action(std::any_cast<QString&>(text)); });
+        });
+    });
 }
 
 void VelmoraNetworkRequestMaker::PostDataToUrl(QString data, const QUrl& url,
@@ -162,22 +225,15 @@ void VelmoraNetworkRequestMaker::PostDataToUrl(QString data, const QUrl& url,
                                                QString contentType) {
     const SharedPtr shared = _shared;
     const QUrl requestUrl = EscapedRequestUrl(url);
-    SendUpdate(shared,
-               CreateUpdate(shared, HttpMethod::Post, url, std::move(contentType), data.toUtf8(), authHeader),
-               std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               [shared, requestUrl, navigateToErrorPageOnWebException,
-                action = std::move(actionToInvokeWhenResultIsAvailable)](
-                   const HttpResponse& response, const ErrorCallback& onErrorContinueAt) {
-                   XmlDocument document;
-                   try {
-                       document = ParseXml(response.body);
-                   } catch (...) {
-                       ReportFailure(*shared->messenger, navigateToErrorPageOnWebException, false, requestUrl,
-                                     Exception::FromCurrentException(), onErrorContinueAt);
-                       return;
-                   }
-                   Guarded(requestUrl, [&] { action(document); });
-               });
+    SendUpdate(
+        shared,
+        CreateUpdate(shared, HttpMethod::Post, url, std::move(contentType), data.toUtf8(), authHeader),
+        std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
+        [](const QByteArray& body) -> std::any { return ParseXml(body); },
+        [requestUrl, action = std::move(actionToInvokeWhenResultIsAvailable)](std::any& document,
+                                                                              const ErrorCallback&) {
+            Guarded(requestUrl, [&] { action(std::any_cast<XmlDocument&>(document)); });
+        });
 }
 
 void VelmoraNetworkRequestMaker::PutDataToUrl(const QUrl& url,
@@ -188,7 +244,7 @@ void VelmoraNetworkRequestMaker::PutDataToUrl(const QUrl& url,
                CreateUpdate(_shared, HttpMethod::Put, url, FormContentType.toString(), QByteArrayLiteral("0"),
                             authHeader),
                std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-               OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
+               std::move(actionToInvokeWhenResultIsAvailable));
 }
 
 void VelmoraNetworkRequestMaker::DeleteFromUrl(const QUrl& url,
@@ -199,7 +255,7 @@ void VelmoraNetworkRequestMaker::DeleteFromUrl(const QUrl& url,
         _shared,
         CreateUpdate(_shared, HttpMethod::Delete, url, FormContentType.toString(), std::nullopt, authHeader),
         std::move(onErrorContinueAt), navigateToErrorPageOnWebException,
-        OnCompleted(EscapedRequestUrl(url), std::move(actionToInvokeWhenResultIsAvailable)));
+        std::move(actionToInvokeWhenResultIsAvailable));
 }
 
 void VelmoraNetworkRequestMaker::PingUrlFireAndForget(const QUrl& url) {

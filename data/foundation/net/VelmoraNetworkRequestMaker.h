@@ -23,6 +23,9 @@ public:
     void FetchXmlUrl(const QUrl& url, XmlResultCallback actionToInvokeWhenResultIsAvailable,
                      bool navigateToErrorPageOnWebException = true, QString serviceAccessToken = {},
                      ErrorCallback onErrorContinueAt = {}, QString authHeader = {}) override;
+    void FetchAndReadXmlUrl(const QUrl& url, XmlReadFunction read, XmlReadOutcome outcome,
+                            bool navigateToErrorPageOnWebException, QString serviceAccessToken,
+                            ErrorCallback onErrorContinueAt) override;
     using IVelmoraNetworkRequestMaker::PostDataToUrl;
     void PostDataToUrl(QString data, const QUrl& url, XmlResultCallback actionToInvokeWhenResultIsAvailable,
                        ErrorCallback onErrorContinueAt = {}, bool navigateToErrorPageOnWebException = true,

@@ -7,7 +7,7 @@
 
 namespace rewinda::data {
 
-// The state of one FetchXmlUrl call across its sends.
+// The state of one FetchXmlUrl call across its sends. Lives on the UI thread.
 class WebRequestTracker {
 public:
     WebRequestTracker(QUrl url, XmlResultCallback actionToInvokeWhenResultIsAvailable,
@@ -28,6 +28,9 @@ public:
     int CallCount = 0;
     QUrl Url;
     XmlResultCallback ActionToInvokeWhenResultIsAvailable;
+    // Set for FetchAndReadXmlUrl in place of the action: the reader (worker) and its outcome (UI).
+    XmlReadFunction Read;
+    XmlReadOutcome ReadOutcome;
     bool NavigateToErrorPageOnWebException;
     QString ServiceAccessToken;
     ErrorCallback OnErrorContinueAt;

@@ -5,7 +5,7 @@
 
 #include "platform/xaml/VisualTreeHelper.h"
 #include "uikit/controls/dialog/ModalDialog.h"
-#include "uikit/controls/dialog/ModalDialogHost.h"
+#include "uikit/controls/dialog/PageModalDialog.h"
 #include "uikit/fixture/UiKitQml.h"
 
 using rewinda::platform::xaml::PlacementMode;
@@ -126,7 +126,7 @@ TEST_F(ModalDialogTest, KeyboardLiftsOnlyPastTheMarginAndDropsBackByTheRecordedH
 TEST_F(ModalDialogTest, PageBaseDialogCoversItsPageAndKeepsTheChainPageDialogFrame) {
     QQuickItem* pageItem = Named<QQuickItem>(page.get(), QStringLiteral("opener"));
     pageItem->setPosition(QPointF(20, 30));
-    rewinda::uikit::ModalDialogHost host(pageItem);
+    rewinda::uikit::PageModalDialog host(pageItem);
     QQuickItem frame;
     frame.setActiveFocusOnTab(true);
     host.SetContent(&frame);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "ProviderTest.h"
 #include "data/cms/config/VelmoraCmsSettings.h"
 #include "data/cms/feeds/VelmoraServiceUriHelper.h"
@@ -111,6 +113,9 @@ TEST_F(CatalogueProvidersTest, CollectionsKeepTheGoodEntries) {
     provider.GetAll([&](const CollectionList& c) { collections = c; }, {});
     ASSERT_TRUE(Arrives(collections));
     ASSERT_EQ(collections->size(), 2);
+    for (const auto& collection : *collections) {
+        EXPECT_EQ(collection->thread(), QCoreApplication::instance()->thread()) << "read off the UI thread";
+    }
     const auto& summer = collections->at(0);
     EXPECT_EQ(summer->Id(), QStringLiteral("c1"));
     EXPECT_EQ(summer->Summary(), QStringLiteral("Sun"));
@@ -135,6 +140,7 @@ TEST_F(CatalogueProvidersTest, CollectionContentAndFlattenedEntries) {
     ASSERT_TRUE(Arrives(content));
     ASSERT_EQ(content->size(), 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<EpisodeModel>(content->front()));
+    EXPECT_EQ(content->front()->thread(), QCoreApplication::instance()->thread());
     EXPECT_THROW(provider.GetContent(nullptr, [](const ContentList&) {}, {}), ArgumentNullException);
 
     Serve(H::CollectionsFlattenedUri(), FeedText(R"(
