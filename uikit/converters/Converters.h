@@ -119,7 +119,4 @@ QString ChannelCodeToLogoResourceKey(const QVariant& value, const QVariant& para
                                      const std::function<bool(const QString&)>& hasResource);
 extern const QStringList allowedChannelCodes;
 
-// The converters that cannot convert back fail so.
-[[noreturn]] void NotImplementedBack(const char* converter);
-
 }  // namespace rewinda::uikit::converters

@@ -215,9 +215,4 @@ QVariant GuidancePinValidationStateToBoolean(const QVariant& value, const QVaria
     return NamedStateEquals(value, parameter, {u"ValidPin", u"InvalidPin", u"Indeterminate"});
 }
 
-void NotImplementedBack(const char* converter) {
-    throw data::NotImplementedException(QString::fromLatin1(converter) +
-                                        QStringLiteral(" converts one way only"));
-}
-
 }  // namespace rewinda::uikit::converters
