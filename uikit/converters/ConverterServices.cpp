@@ -11,6 +11,11 @@ namespace rewinda::uikit::converters {
 
 namespace {
 
+std::function<QString(const data::EpisodeModel&)>& AvailabilityText() {
+    static std::function<QString(const data::EpisodeModel&)> text;
+    return text;
+}
+
 std::shared_ptr<const ConverterServices>& Override() {
     static std::shared_ptr<const ConverterServices> services;
     return services;
@@ -46,7 +51,12 @@ const ConverterServices& ConverterServices::Default() {
     fromContainer.dateTime = FromContainer<data::IDateTimeService>();
     fromContainer.deviceFamily = data::DeviceFamily::Current();
     fromContainer.culture = UiLocale();
+    fromContainer.availabilityText = AvailabilityText();
     return fromContainer;
+}
+
+void ConverterServices::SetAvailabilityText(std::function<QString(const data::EpisodeModel&)> text) {
+    AvailabilityText() = std::move(text);
 }
 
 void ConverterServices::SetDefault(std::shared_ptr<const ConverterServices> services) {

@@ -94,6 +94,9 @@ QVariant EpisodeModelToTransmissionTime(const QVariant& value,
 QVariant GuidanceDialogModelToTransmissionDate(const QVariant& transmissionDate, const QVariant& requestType,
                                                const Services& services = Services::Default());
 QVariant CatchupTime(const QVariant& value);
+// "{0} mins", then " | " and the availability text unless the episode is available until the year 3000.
+QVariant EpisodeModelToDurationAndTimeRemaining(const QVariant& value,
+                                                const Services& services = Services::Default());
 QVariant EpisodeModelToDurationAndDaysRemaining(const QVariant& value,
                                                 const Services& services = Services::Default());
 

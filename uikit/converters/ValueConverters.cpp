@@ -204,6 +204,10 @@ QVariant ValueConverters::itemClickEventArgsToClickedItem(const QVariant& value)
     return Guarded([&] { return c::ItemClickEventArgsToClickedItem(value); });
 }
 
+QVariant ValueConverters::episodeModelToDurationAndTimeRemaining(const QVariant& value) const {
+    return Guarded([&] { return c::EpisodeModelToDurationAndTimeRemaining(value); });
+}
+
 QVariant ValueConverters::channelThemeCta(const QVariant& value) const {
     return Guarded([&] { return c::ChannelThemeCta(value); });
 }

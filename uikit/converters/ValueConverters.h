@@ -69,6 +69,7 @@ public:
                                                                const QVariant& requestType) const;
     Q_INVOKABLE QVariant catchupTime(const QVariant& value) const;
     Q_INVOKABLE QVariant episodeModelToDurationAndDaysRemaining(const QVariant& value) const;
+    Q_INVOKABLE QVariant episodeModelToDurationAndTimeRemaining(const QVariant& value) const;
 
     Q_INVOKABLE QVariant channelThemeCta(const QVariant& value) const;
     Q_INVOKABLE QVariant channelThemeHighlight(const QVariant& value) const;

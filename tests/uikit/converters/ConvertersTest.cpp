@@ -505,3 +505,17 @@ TEST(ConverterServicesTest, TheKitSuppliesTheCopyTextsItsConvertersName) {
     EXPECT_EQ(c::ChannelCodeToDisplayName(QStringLiteral("pv"), services), QStringLiteral("Pravo"));
     EXPECT_EQ(services.CopyText(QStringLiteral("NoSuchKey")), QStringLiteral(""));
 }
+
+TEST(DateTimeConvertersTest, DurationAndTimeRemainingUsesTheViewsAvailabilityText) {
+    auto services = Services();
+    EpisodeModel episode;
+    episode.SetDurationTimespan(TimeSpan::FromTicks(qint64(44.5 * TimeSpan::TicksPerMinute)));
+    episode.SetAvailableEnd(DateTime(2016, 9, 30, 0, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services), QStringLiteral("44 mins"));
+    services.availabilityText = [](const EpisodeModel&) { return QStringLiteral("22 days left"); };
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services),
+              QStringLiteral("44 mins | 22 days left"));
+    episode.SetAvailableEnd(DateTime(3000, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services), QStringLiteral("44 mins"));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(1, services), kNone);
+}
