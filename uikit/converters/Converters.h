@@ -43,6 +43,9 @@ QVariant BooleanToOpacityBack(const QVariant& value);
 QVariant BooleanToPasswordRevealMode(const QVariant& value);
 QVariant BooleanToPasswordRevealModeBack(const QVariant& value);
 QVariant BooleanFlip(const QVariant& value);
+// The true colour for true, the false colour for false and for a non-boolean; an unset colour stays unset.
+QVariant BooleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                   const QVariant& falseBrush);
 QVariant PassThrough(const QVariant& value);
 QVariant ListDoesnotContainMultipleItemsBoolean(const QVariant& value);
 QVariant LatestEpisode(const QVariant& value, const QString& latestProgId,

@@ -208,6 +208,11 @@ QVariant ValueConverters::episodeModelToDurationAndTimeRemaining(const QVariant&
     return Guarded([&] { return c::EpisodeModelToDurationAndTimeRemaining(value); });
 }
 
+QVariant ValueConverters::booleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                                    const QVariant& falseBrush) const {
+    return c::BooleanToForegroundColour(value, trueBrush, falseBrush);
+}
+
 QVariant ValueConverters::channelThemeCta(const QVariant& value) const {
     return Guarded([&] { return c::ChannelThemeCta(value); });
 }

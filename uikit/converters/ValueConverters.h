@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE QVariant booleanToOpacity(const QVariant& value, const QVariant& parameter = {}) const;
     Q_INVOKABLE QVariant booleanToPasswordRevealMode(const QVariant& value) const;
     Q_INVOKABLE QVariant booleanFlip(const QVariant& value) const;
+    Q_INVOKABLE QVariant booleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                                   const QVariant& falseBrush) const;
     Q_INVOKABLE QVariant listDoesnotContainMultipleItems(const QVariant& value) const;
     Q_INVOKABLE QVariant latestEpisode(const QVariant& value, const QString& latestProgId) const;
     Q_INVOKABLE QVariant pinStatesEquality(const QVariant& value, const QVariant& parameter) const;
