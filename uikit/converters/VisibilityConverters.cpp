@@ -181,6 +181,11 @@ QVariant BooleanFlip(const QVariant& value) {
     return !(IsBool(value) && value.toBool());
 }
 
+QVariant BooleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                   const QVariant& falseBrush) {
+    return IsBool(value) && value.toBool() ? trueBrush : falseBrush;
+}
+
 QVariant PassThrough(const QVariant& value) {
     return value;
 }
