@@ -9,6 +9,7 @@
 #include "data/foundation/net/NavigateToErrorMessage.h"
 #include "platform/media/IMediaEngineFactory.h"
 #include "platform/media/SimulatedMediaEngine.h"
+#include "platform/system/ApplicationLifecycle.h"
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/PageRegistry.h"
 #include "platform/xaml/UiThread.h"
@@ -17,6 +18,7 @@
 #include "playback/messages/PlayerMessages.h"
 #include "shell/navigation/NavigateToCommand.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/services/ShutdownDeferralIntrest.h"
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/workflow/PlayableContentViewModel.h"
 #include "support/MessengerRecorder.h"
@@ -126,8 +128,9 @@ struct PlayerPageFixture : ::testing::Test {
     }
     platform::media::MediaPlayer* Player() const { return Page() ? Page()->Player() : nullptr; }
 
-    // Opens the player on an episode and lets the asset information answer "OK".
-    void Play(bool answer = true) {
+    // Opens the player on an episode and lets the asset information answer "OK", before the player is
+    // initialized or, with `initializeFirst`, after.
+    void Play(bool answer = true, bool initializeFirst = false) {
         auto episode = std::make_shared<data::EpisodeModel>();
         episode->SetBrandTitle(u"Pocket Planets"_s);
         episode->SetName(u"Comet Tails"_s);
@@ -139,6 +142,10 @@ struct PlayerPageFixture : ::testing::Test {
         ASSERT_EQ(frame->CurrentSourcePageType(), u"PlayerPageView");
         ASSERT_TRUE(Player());
         ASSERT_TRUE(assets->done);
+        if (initializeFirst) {
+            rig.scheduler->RunPending();
+            ASSERT_TRUE(Player()->IsInitialized());
+        }
         if (answer) {
             auto info = std::make_shared<data::AssetInformation>();
             info->SetStatus(u"OK"_s);
@@ -159,23 +166,47 @@ struct PlayerPageFixture : ::testing::Test {
 TEST_F(PlayerPageFixture, TheStreamStartsOnceTheScheduleIsKnownWithThePreRollFirstAndOneMarkerPerBreak) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const bool initializeFirst : {false, true}) {
+        SCOPED_TRACE(initializeFirst ? "ads after the player was initialized" : "ads before");
+        Play(true, initializeFirst);
+        EXPECT_EQ(int(shell::AppOrientationStack::Current()), 5);
+        EXPECT_EQ(Page()->DisplayRequest().ActiveRequests(), 1);
+        EXPECT_TRUE(Page()->PlayerVisible());
+        rig.scheduler->RunPending();  // initialized, then the ad server answers
+        EXPECT_EQ(Player()->Source(), kProgramme);
+        rig.scheduler->AdvanceBy(200ms);
+        EXPECT_TRUE(Player()->IsAdvertising());
+        EXPECT_EQ(Player()->CurrentState(), MediaElementState::Paused);
+        rig.scheduler->AdvanceBy(5s);
+        rig.scheduler->RunPending();
+        EXPECT_FALSE(Player()->IsAdvertising());
+        EXPECT_EQ(Player()->CurrentState(), MediaElementState::Playing);
+        ASSERT_EQ(Player()->VisualMarkers().size(), 1);
+        EXPECT_EQ(Player()->VisualMarkers()[0].time, 30s);
+        if (!initializeFirst) {
+            Snap(u"player-playing"_s);
+        }
+        frame->GoBack();
+        rig.scheduler->RunPending();
+    }
+    EXPECT_EQ(menu, (QStringList{u"hidden"_s, u"shown"_s, u"hidden"_s, u"shown"_s}));
+}
+
+TEST_F(PlayerPageFixture, SuspendingDuringPlaybackCompletesAndLeavesThePlayerPlaying) {
+    platform::system::ApplicationLifecycle lifecycle{*rig.scheduler, nullptr};
+    shell::ShutdownDeferralIntrest::AttachTo(lifecycle);
+    lifecycle.Launch();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     Play();
-    EXPECT_EQ(menu, QStringList{u"hidden"_s});
-    EXPECT_EQ(int(shell::AppOrientationStack::Current()), 5);
-    EXPECT_EQ(Page()->DisplayRequest().ActiveRequests(), 1);
-    EXPECT_TRUE(Page()->PlayerVisible());
-    rig.scheduler->RunPending();  // initialized, then the ad server answers
-    EXPECT_EQ(Player()->Source(), kProgramme);
-    rig.scheduler->AdvanceBy(200ms);
-    EXPECT_TRUE(Player()->IsAdvertising());
-    EXPECT_EQ(Player()->CurrentState(), MediaElementState::Paused);
-    rig.scheduler->AdvanceBy(5s);
     rig.scheduler->RunPending();
-    EXPECT_FALSE(Player()->IsAdvertising());
+    rig.scheduler->AdvanceBy(6s);
+    bool suspended = false;
+    lifecycle.Suspend([&] { suspended = true; });
+    rig.scheduler->RunPending();
+    EXPECT_TRUE(suspended);
+    ASSERT_TRUE(Player());
     EXPECT_EQ(Player()->CurrentState(), MediaElementState::Playing);
-    ASSERT_EQ(Player()->VisualMarkers().size(), 1);
-    EXPECT_EQ(Player()->VisualMarkers()[0].time, 30s);
-    Snap(u"player-playing"_s);
 }
 
 TEST_F(PlayerPageFixture, AProgrammeWithoutAdvertsStartsAtOnceAndASilentAdServerHoldsItFiveSeconds) {
