@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QThread>
 
 #include "analytics/ITrackingService.h"
 #include "app/ServiceLocator.h"
@@ -190,6 +191,9 @@ void App::OnResuming() {
 
 bool App::OnUnhandledError(const std::exception_ptr& error) {
     shell::Initialiser::LogUnhandledError(error);
+    if (QThread::currentThread() != thread()) {
+        return true;  // a worker's error (a message sent from there): logged; the event is the UI thread's
+    }
     return _lifecycle->ReportUnhandledError(
         QString::fromUtf8(platform::system::UnhandledErrors::What(error)));
 }

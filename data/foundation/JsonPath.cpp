@@ -466,6 +466,74 @@ void ApplyRecursively(const JsonPath::Step& step, const QJsonValue& node, QList<
     }
 }
 
+// Calls `visit` with each node a step selects from `node`, in Evaluate's order, until it returns true;
+// true when it did. Lets EvaluateFirst stop at the first match instead of collecting every one.
+template <typename Visit>
+bool ForEachSelected(const JsonPath::Step& step, const QJsonValue& node, const Visit& visit) {
+    const auto eachChild = [&node](const auto& f) {
+        if (node.isObject()) {
+            const QJsonObject object = node.toObject();
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                if (f(it.value())) {
+                    return true;
+                }
+            }
+        } else if (node.isArray()) {
+            const QJsonArray array = node.toArray();
+            for (const QJsonValue& element : array) {
+                if (f(element)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    switch (step.kind) {
+        case JsonPath::Step::Kind::Child:
+            if (node.isObject()) {
+                const QJsonObject object = node.toObject();
+                const auto it = object.constFind(step.name);
+                if (it != object.constEnd() && visit(it.value())) {
+                    return true;
+                }
+            }
+            break;
+        case JsonPath::Step::Kind::Wildcard:
+            if (eachChild(visit)) {
+                return true;
+            }
+            break;
+        case JsonPath::Step::Kind::Index:
+            if (node.isArray() && step.index < node.toArray().size() &&
+                visit(node.toArray().at(step.index))) {
+                return true;
+            }
+            break;
+        case JsonPath::Step::Kind::Filter:
+            if (eachChild(
+                    [&](const QJsonValue& child) { return Matches(*step.filter, child) && visit(child); })) {
+                return true;
+            }
+            break;
+    }
+    return step.recursive &&
+           eachChild([&](const QJsonValue& child) { return ForEachSelected(step, child, visit); });
+}
+
+// The first node that the steps from `index` on select from `node`, depth first.
+std::optional<QJsonValue> FirstFrom(const std::vector<JsonPath::Step>& steps, std::size_t index,
+                                    const QJsonValue& node) {
+    if (index == steps.size()) {
+        return node;
+    }
+    std::optional<QJsonValue> found;
+    ForEachSelected(steps[index], node, [&](const QJsonValue& selected) {
+        found = FirstFrom(steps, index + 1, selected);
+        return found.has_value();
+    });
+    return found;
+}
+
 }  // namespace
 
 JsonPath::JsonPath(QStringView expression) : _expression(expression.toString()) {
@@ -498,11 +566,7 @@ QList<QJsonValue> JsonPath::Evaluate(const QJsonValue& root) const {
 }
 
 std::optional<QJsonValue> JsonPath::EvaluateFirst(const QJsonValue& root) const {
-    QList<QJsonValue> matches = Evaluate(root);
-    if (matches.isEmpty()) {
-        return std::nullopt;
-    }
-    return matches.first();
+    return FirstFrom(_steps, 0, root);
 }
 
 QList<QJsonValue> JsonPath::Select(const QJsonValue& root, QStringView expression) {

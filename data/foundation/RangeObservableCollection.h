@@ -7,7 +7,7 @@
 namespace rewinda::data {
 
 // An observable list that announces a whole batch of additions once: a Reset, then "Count", then
-// "Item[]". List views still get one row insertion per item, so they stay in step.
+// "Item[]". List views get one row insertion for the whole batch.
 template <typename T>
 class RangeObservableCollection : public platform::mvvm::ObservableCollection<T> {
     using Base = platform::mvvm::ObservableCollection<T>;
@@ -18,19 +18,19 @@ public:
 
     using Base::Base;
 
-    // A failure while adding leaves the items added so far in place and announces nothing.
+    // A failure while reading the range leaves the items read so far added and announces nothing.
     template <typename Range>
     void AddRange(const Range& range) {
-        _addingRange = true;
+        QList<T> items;
         try {
             for (const auto& item : range) {
-                this->Add(item);
+                items.append(item);
             }
         } catch (...) {
-            _addingRange = false;
+            InsertQuietly(std::move(items));
             throw;
         }
-        _addingRange = false;
+        InsertQuietly(std::move(items));
         Base::OnCollectionChanged(typename Base::ChangedArgs{});
         Base::OnPropertyChanged(CountPropertyName);
         Base::OnPropertyChanged(ItemArrayPropertyName);
@@ -52,6 +52,12 @@ protected:
     }
 
 private:
+    void InsertQuietly(QList<T> items) {
+        _addingRange = true;
+        Base::InsertItems(this->Count(), std::move(items));
+        _addingRange = false;
+    }
+
     bool _addingRange = false;
 };
 

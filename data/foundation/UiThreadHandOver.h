@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -15,10 +17,14 @@ namespace rewinda::data::ui_thread {
 void HandOverObject(QObject* object);
 
 // Records read off the UI thread, handed over whole before they cross: single records, lists of them,
-// pairs and optional values of them. Anything else is a plain value and stays as it is.
+// pairs and optional values of them, and plain values that need nothing. A reader's own result type
+// gets an overload beside it, found by argument-dependent lookup (call as `using ui_thread::HandOver;
+// HandOver(result);`); anything else fails to compile rather than cross unseen.
 template <typename T>
 void HandOver(const T&) {
-    static_assert(!std::is_base_of_v<QObject, T>, "records cross by shared pointer");
+    static_assert(
+        std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, QString> || std::is_same_v<T, QUrl>,
+        "a result type that may hold records needs a HandOver overload");
 }
 
 template <typename T>

@@ -1,13 +1,13 @@
 #include "data/gateway/BrandHubJsonHelper.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 
 #include <deque>
 
 #include "data/foundation/CompositeFormat.h"
 #include "data/foundation/Exception.h"
 #include "data/foundation/JsonPath.h"
+#include "data/foundation/ThumbnailUri.h"
 #include "data/gateway/GatewayContext.h"
 #include "data/gateway/HelperTools.h"
 #include "data/gateway/ImageJsonHelper.h"
@@ -98,17 +98,7 @@ ProgrammeTypeEnum BrandHubJsonHelper::ParseProgrammeType(const QString& text) {
 }
 
 QUrl BrandHubJsonHelper::GetThumbUri(const QString& thumbUrl, int height, int width) {
-    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
-    const QUrl original(thumbUrl, QUrl::StrictMode);
-    if (thumbUrl.isEmpty() || !original.isValid() || original.isRelative()) {
-        return QUrl();
-    }
-    static const QRegularExpression sizePattern(QStringLiteral("[0-9]+x[0-9]+"));
-    if (!sizePattern.match(thumbUrl).hasMatch()) {
-        return original;
-    }
-    const QUrl sized(QString(thumbUrl).replace(sizePattern, size), QUrl::StrictMode);
-    return sized.isValid() && !sized.isRelative() ? sized : QUrl();
+    return ThumbnailUri(thumbUrl).Sized(height, width);
 }
 
 std::shared_ptr<BrandModel> BrandHubJsonHelper::ExtractBrandFromBrandJson(

@@ -51,6 +51,17 @@ public:
     const_iterator end() const { return items_.cend(); }
 
     void Add(T item) { InsertItem(Count(), std::move(item)); }
+    // Appends every item of `range` as one change: one row insertion for views, one "Count" and
+    // "Item[]", one Add with all the items. Nothing changes when reading the range fails; an empty
+    // range announces nothing.
+    template <typename Range>
+    void AddRange(const Range& range) {
+        QList<T> items;
+        for (const auto& item : range) {
+            items.append(item);
+        }
+        InsertItems(Count(), std::move(items));
+    }
     void Insert(int index, T item) {
         CheckIndex(index, Count() + 1);
         InsertItem(index, std::move(item));
@@ -89,6 +100,26 @@ protected:
         ChangedArgs args;
         args.Action = CollectionChangedAction::Add;
         args.NewItems = {std::move(item)};
+        args.NewStartingIndex = index;
+        OnCollectionChanged(args);
+    }
+
+    virtual void InsertItems(int index, QList<T> items) {
+        if (items.isEmpty()) {
+            return;
+        }
+        beginInsertRows(QModelIndex(), index, index + static_cast<int>(items.size()) - 1);
+        if (index == Count()) {
+            items_.append(items);
+        } else {
+            items_ = items_.first(index) + items + items_.sliced(index);
+        }
+        endInsertRows();
+        OnPropertyChanged(CountPropertyName);
+        OnPropertyChanged(ItemArrayPropertyName);
+        ChangedArgs args;
+        args.Action = CollectionChangedAction::Add;
+        args.NewItems = std::move(items);
         args.NewStartingIndex = index;
         OnCollectionChanged(args);
     }

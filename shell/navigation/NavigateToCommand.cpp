@@ -42,13 +42,18 @@ std::shared_ptr<data::PlayableContentWorkflow> AsWorkflow(const QVariant& parame
     return std::dynamic_pointer_cast<data::PlayableContentWorkflow>(NavigationParameter::ToObject(parameter));
 }
 
-void StartWorkflow(platform::xaml::Frame* frame,
-                   const std::shared_ptr<data::PlayableContentWorkflow>& request) {
+// The request and its workflow refer to each other until the workflow is disposed.
+void DisposeRunning() {
     for (const auto& running : std::exchange(Workflows(), {})) {
         if (auto* workflow = dynamic_cast<IPlayableContentWorkflowImpl*>(running->Workflow().get())) {
             workflow->Dispose();
         }
     }
+}
+
+void StartWorkflow(platform::xaml::Frame* frame,
+                   const std::shared_ptr<data::PlayableContentWorkflow>& request) {
+    DisposeRunning();
     auto workflow = data::IoC::Get<IPlayableContentWorkflowImpl>();
     request->SetWorkflow(workflow);
     Workflows().append(request);
@@ -67,7 +72,7 @@ const QList<std::shared_ptr<data::PlayableContentWorkflow>>& NavigateToCommand::
 
 void NavigateToCommand::Reset() {
     Source() = QStringLiteral("");
-    Workflows().clear();
+    DisposeRunning();
 }
 
 bool NavigateToCommand::CanExecute(const QVariant& parameter) const {

@@ -63,6 +63,8 @@ TEST_F(LocatorFixture, SharedBindingsAreOneObject) {
     auto provider = IoC::Get<shell::IUserNotificationProvider>();
     EXPECT_EQ(dynamic_cast<void*>(notification.get()), dynamic_cast<void*>(provider.get()));
     EXPECT_EQ(IoC::Get<shell::NavigationService>(), IoC::Get<shell::NavigationService>());
+    EXPECT_EQ(static_cast<shell::INavigationService*>(IoC::Get<shell::NavigationService>().get()),
+              IoC::Get<shell::INavigationService>().get());
     EXPECT_EQ(IoC::Get<platform::mvvm::Messenger>(), platform::mvvm::Messenger::Default());
     auto configuration = IoC::Get<data::IApplicationConfigurationDataProvider>();
     auto uwpConfiguration = IoC::Get<data::IUwpApplicationConfigurationDataProvider>();

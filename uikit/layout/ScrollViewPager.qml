@@ -20,24 +20,26 @@ ScrollViewPagerBase {
             radius: Theme.radiusM
             color: chevron.down ? Theme.surfaceRaised : Theme.surface
         }
-        contentItem: Item {
-            Rectangle {
-                width: Theme.iconSize / 2
-                height: width
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: chevron.pointsUp ? width / 4 : -width / 4
-                rotation: 45
-                color: "transparent"
-                border.width: Theme.focusBorderWidth / 2
-                border.color: Theme.textPrimary
-                // Only two sides of the square show: the chevron's arms.
-                Rectangle {
-                    color: chevron.background.color
-                    width: parent.width
-                    height: parent.height
-                    x: chevron.pointsUp ? parent.border.width : -parent.border.width
-                    y: chevron.pointsUp ? parent.border.width : -parent.border.width
-                }
+        contentItem: Canvas {
+            id: glyph
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                const arm = Theme.iconSize / 3
+                const cx = width / 2
+                const cy = height / 2
+                const rise = chevron.pointsUp ? -arm / 2 : arm / 2
+                ctx.reset()
+                ctx.strokeStyle = Theme.textPrimary
+                ctx.lineWidth = Theme.focusBorderWidth / 2
+                ctx.lineCap = "round"
+                ctx.lineJoin = "round"
+                ctx.beginPath()
+                ctx.moveTo(cx - arm, cy - rise)
+                ctx.lineTo(cx, cy + rise)
+                ctx.lineTo(cx + arm, cy - rise)
+                ctx.stroke()
             }
         }
     }

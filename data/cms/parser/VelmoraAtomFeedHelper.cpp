@@ -7,6 +7,7 @@
 #include "data/foundation/CompositeFormat.h"
 #include "data/foundation/Exception.h"
 #include "data/foundation/ReadContext.h"
+#include "data/foundation/ThumbnailUri.h"
 #include "data/foundation/models/BrandByLetterModel.h"
 #include "data/gateway/BrandHubJsonHelper.h"
 
@@ -90,11 +91,14 @@ DateTime ParsedUtcOrMin(const QString& text) {
 }
 
 void SetThumbnails(EpisodeModel& episode, const QString& url) {
-    episode.SetThumbnailImageUrl(ToAbsoluteUri(url));
+    const ThumbnailUri thumbnail(url);
+    // Unpadded text parses to the same address either way; only padded text needs the trimmed reading.
+    episode.SetThumbnailImageUrl(url.size() == url.trimmed().size() ? thumbnail.Original()
+                                                                    : ToAbsoluteUri(url));
     if (!episode.ThumbnailImageUrl().isEmpty()) {
-        episode.SetThumbnailImageUrl232x412(VelmoraAtomFeedHelper::GetThumbUri(url, 232, 412));
-        episode.SetThumbnailImageUrl279x496(VelmoraAtomFeedHelper::GetThumbUri(url, 279, 496));
-        episode.SetThumbnailImageUrl352x625(VelmoraAtomFeedHelper::GetThumbUri(url, 352, 625));
+        episode.SetThumbnailImageUrl232x412(thumbnail.Sized(232, 412));
+        episode.SetThumbnailImageUrl279x496(thumbnail.Sized(279, 496));
+        episode.SetThumbnailImageUrl352x625(thumbnail.Sized(352, 625));
     }
 }
 
@@ -183,10 +187,10 @@ void ReadBrandImage(const XmlElement& entryNode, BrandModel& brand) {
         return;
     }
     brand.SetImageLink(CmsExtensions::GetAttributeAsUri(thumbnail, u"url"_s));
-    const QString url = thumbnail.attribute(u"url");
-    brand.SetImageLink232x412(VelmoraAtomFeedHelper::GetThumbUri(url, 232, 412));
-    brand.SetImageLink279x496(VelmoraAtomFeedHelper::GetThumbUri(url, 279, 496));
-    brand.SetImageLink352x625(VelmoraAtomFeedHelper::GetThumbUri(url, 352, 625));
+    const ThumbnailUri url(thumbnail.attribute(u"url"));
+    brand.SetImageLink232x412(url.Sized(232, 412));
+    brand.SetImageLink279x496(url.Sized(279, 496));
+    brand.SetImageLink352x625(url.Sized(352, 625));
 }
 
 // Steps 5 to 8 of a listed brand: favourite links, flags, counts.
@@ -480,7 +484,7 @@ bool VelmoraAtomFeedHelper::TryParseUtc(const QString& s, DateTime& result) {
 }
 
 QUrl VelmoraAtomFeedHelper::GetThumbUri(const QString& thumbUrl, int height, int width) {
-    return BrandHubJsonHelper::GetThumbUri(thumbUrl, height, width);
+    return ThumbnailUri(thumbUrl).Sized(height, width);
 }
 
 QUrl VelmoraAtomFeedHelper::GetAttributeAsUri(const XmlElement& element, const QString& attributeName) {

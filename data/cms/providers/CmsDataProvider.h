@@ -63,7 +63,8 @@ void CmsDataProvider::Fetch(const QUrl& url, FetchOptions options, Read read, De
         url, options,
         [read = std::move(read)](const XmlDocument& doc) -> std::any {
             Records records = read(doc);
-            ui_thread::HandOver(records);
+            using ui_thread::HandOver;
+            HandOver(records);
             return records;
         },
         [url, options, deliver = std::move(deliver)](std::any& records, const Error& readError) {

@@ -23,6 +23,15 @@ struct EpisodesAndPresentation {
     QString presentationBrand;  // null when the feed has none
 };
 
+void HandOver(const BrandAndEpisodes& result) {
+    ui_thread::HandOver(result.brand);
+    ui_thread::HandOver(result.episodes);
+}
+
+void HandOver(const EpisodesAndPresentation& result) {
+    ui_thread::HandOver(result.episodes);
+}
+
 }  // namespace
 
 void CmsVelmoraEpisodeDataProvider::GetAllEpisodes(const std::shared_ptr<BrandModel>& brand,

@@ -113,6 +113,25 @@ TEST(JsonPathTest, FirstMatchIsAbsentWhenNothingMatchesAndKeepsAPresentNull) {
     EXPECT_EQ(Texts({*first}), QStringList{u"[1]"_s});
 }
 
+TEST(JsonPathTest, FirstMatchIsTheFirstOfAllMatchesForEveryKindOfStep) {
+    const QJsonValue tree = Parse(R"({"z": {"id": 0, "t": "b"}, "a": [
+        {"id": 1, "t": "a", "kids": [{"id": 2, "t": "b", "kids": [{"id": 3, "t": "b"}]}, {"id": 4}]},
+        {"id": 5, "t": "b", "kids": []}, [{"id": 6}]], "n": {"deep": {"id": 7}}})");
+    const char* expressions[] = {
+        "$..id",          "$.a[*].id", "$..kids[1].id", "$..[?(@.t == 'b')].id", "$.a[?(@.id > 1)]",
+        "$..kids[*]..id", "$.*.id",    "$..deep",       "$.a[2][0].id",          "$..kids[?(@.id == 3)].t",
+        "$.missing..id",  "$..[0]"};
+    for (const char* expression : expressions) {
+        const JsonPath path(QString::fromLatin1(expression));
+        const QList<QJsonValue> all = path.Evaluate(tree);
+        const std::optional<QJsonValue> first = path.EvaluateFirst(tree);
+        ASSERT_EQ(first.has_value(), !all.isEmpty()) << expression;
+        if (first) {
+            EXPECT_EQ(Texts({*first}), Texts({all.first()})) << expression;
+        }
+    }
+}
+
 TEST(JsonPathTest, CompiledPathIsReusableAcrossDocuments) {
     const JsonPath path(u"brand.title");
     EXPECT_EQ(path.Expression(), u"brand.title"_s);

@@ -38,8 +38,15 @@ const QStringList kBatch{QStringLiteral("Reset"), QStringLiteral("Count"), QStri
 TEST_F(RangeObservableCollectionTest, AddRangeAnnouncesOnceAfterAddingEveryItem) {
     list.Add(1);
     log.clear();
+    int insertions = 0;
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        ++insertions;
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(last, 3);
+    });
     list.AddRange(std::vector<int>{2, 3, 4});
     EXPECT_EQ(log, kBatch);
+    EXPECT_EQ(insertions, 1) << "views see the batch as one insertion";
     EXPECT_EQ(list.Items(), QList<int>({1, 2, 3, 4}));
     EXPECT_EQ(list.rowCount(), 4);
 }

@@ -89,6 +89,22 @@ TEST_F(ObservableCollectionTest, EachOperationRaisesModelSignalsThenPropertiesTh
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST_F(ObservableCollectionTest, AddRangeIsOneChange) {
+    list.Add(QStringLiteral("a"));
+    journal.Take();
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    list.AddRange(QStringList{u"b"_s, u"c"_s, u"d"_s});
+    EXPECT_EQ(journal.Take(),
+              QStringList({u"rows+"_s, u"Count"_s, u"Item[]"_s, u"Add new=b,c,d@1 old=@-1"_s}));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 3);
+    EXPECT_EQ(list.Items(), QStringList({u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+
+    list.AddRange(QStringList{});
+    EXPECT_TRUE(journal.Take().isEmpty());
+}
+
 TEST_F(ObservableCollectionTest, ModelExposesItemsAsModelDataAndCount) {
     QSignalSpy count(&list, &ObservableCollectionBase::countChanged);
     list.Add(QStringLiteral("x"));

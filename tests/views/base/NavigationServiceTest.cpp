@@ -22,7 +22,11 @@ public:
         startedIn = frame;
         request = parameter;
     }
-    void Dispose() override { disposed = true; }
+    // As the real workflow does, lets go of its request.
+    void Dispose() override {
+        disposed = true;
+        request.reset();
+    }
 
     platform::xaml::Frame* startedIn = nullptr;
     std::shared_ptr<data::PlayableContentWorkflow> request;

@@ -32,7 +32,7 @@ bool ModalDialog::EnsurePopup() {
         return true;
     }
     QQuickWindow* win = window();
-    QQmlEngine* engine = qmlEngine(this);
+    QQmlEngine* engine = Engine();
     if (win == nullptr || engine == nullptr) {
         return false;
     }
@@ -62,6 +62,34 @@ bool ModalDialog::EnsurePopup() {
         platform::xaml::VisualTreeHelper::SetLogicalParent(_content, this);
     }
     return true;
+}
+
+QQmlEngine* ModalDialog::Engine() const {
+    // A dialog made in code (the page base's) uses the engine of the page that hosts it.
+    const QQuickItem* const candidates[] = {this, _owner.data(), parentItem(), _placementTarget.data()};
+    for (const QQuickItem* item : candidates) {
+        if (item != nullptr) {
+            if (QQmlEngine* engine = qmlEngine(item)) {
+                return engine;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ModalDialog::LayoutContent() {
+    QQuickWindow* win = window();
+    if (win == nullptr) {
+        return;
+    }
+    setSize(win->contentItem()->size());
+    if (_hostPopup) {
+        _hostPopup->Popup()->setProperty("width", width());
+        _hostPopup->Popup()->setProperty("height", height());
+    }
+    if (_content && _placementTarget && _placementTarget->window() == win) {
+        _content->setPosition(_placementTarget->mapToScene(QPointF(0, 0)));
+    }
 }
 
 void ModalDialog::SetIsOpen(bool open) {
@@ -173,6 +201,9 @@ void ModalDialog::SetPopupY(double y) {
 }
 
 void ModalDialog::OnHostPopupOpened() {
+    if (_placementTarget) {
+        LayoutContent();
+    }
     _hostPopup->Popup()->setProperty("x", _horizontalOffset);
     SetPopupY(_verticalOffset);
     try {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class QQmlEngine;
+
 #include <memory>
 
 #include "platform/xaml/PopupController.h"
@@ -75,6 +77,9 @@ public:
     // Ends the dialog's use: the popup lets go of it and the content.
     void Dispose();
 
+    // Lays the dialog over the whole window and, with a placement target, the content over the target.
+    void LayoutContent();
+
 signals:
     void hostMarginChanged();
     void isOpenChanged();
@@ -97,6 +102,7 @@ private:
     void OnCurrentWindowActivated();
     void PerformPlacement();
     void SetPopupY(double y);
+    QQmlEngine* Engine() const;
 
     double _hostMargin = 0;
     bool _isOpen = false;
