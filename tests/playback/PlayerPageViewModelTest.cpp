@@ -322,6 +322,15 @@ TEST_F(PlayerPageViewModelTest, ASqueezePointIsTakenAndClearingResetsTheSession)
     EXPECT_FALSE(vm->HasTrackedVideoPlayOrResume());
 }
 
+TEST_F(PlayerPageViewModelTest, ADeferredGuidanceActionRunsOnceWhenLoaded) {
+    int runs = 0;
+    vm->showGuidanceDialogAction = [&] { ++runs; };
+    vm->OnLoaded();
+    vm->OnLoaded();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(vm->IsLoaded());
+}
+
 TEST_F(PlayerPageViewModelTest, MediaErrorsAreReportedOnlyForAKnownSession) {
     vm->TrackVideoError(u"MF_MEDIA_ENGINE_ERR_DECODE"_s, true, TimeSpan::FromSeconds(3));
     EXPECT_EQ(recorder.Count<PlayerErrorMessage>(), 0);

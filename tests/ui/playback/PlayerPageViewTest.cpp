@@ -177,6 +177,9 @@ TEST_F(PlayerPageFixture, TheStreamStartsOnceTheScheduleIsKnownWithThePreRollFir
         rig.scheduler->AdvanceBy(200ms);
         EXPECT_TRUE(Player()->IsAdvertising());
         EXPECT_EQ(Player()->CurrentState(), MediaElementState::Paused);
+        // The programme asked to play during the advert is paused again at once.
+        Player()->Engine().Play();
+        EXPECT_EQ(Player()->CurrentState(), MediaElementState::Paused);
         rig.scheduler->AdvanceBy(5s);
         rig.scheduler->RunPending();
         EXPECT_FALSE(Player()->IsAdvertising());
