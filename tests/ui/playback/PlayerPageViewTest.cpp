@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "data/foundation/IoC.h"
 #include "data/foundation/net/NavigateToErrorMessage.h"
 #include "platform/media/IMediaEngineFactory.h"
+#include "platform/media/QtMediaEngineFactory.h"
 #include "platform/media/SimulatedMediaEngine.h"
 #include "platform/system/ApplicationLifecycle.h"
 #include "platform/xaml/Frame.h"
@@ -24,6 +26,7 @@
 #include "support/MessengerRecorder.h"
 #include "support/PlayerTestDoubles.h"
 #include "support/SimulatedMediaRig.h"
+#include "support/StubService.h"
 #include "views/ViewsModule.h"
 
 namespace rewinda::testing {
@@ -293,6 +296,39 @@ TEST_F(PlayerPageFixture, WithoutItsParameterNothingIsAskedOrPlayed) {
     ASSERT_TRUE(Player());
     EXPECT_TRUE(Player()->Source().isEmpty());
     EXPECT_FALSE(Page()->PlayerVisible());
+}
+
+// The stub's programme through Qt Multimedia in the page itself (video frames show under Xvfb; offscreen
+// the position still advances).
+TEST_F(PlayerPageFixture, PlaysTheStubsProgrammeThroughQtMultimedia) {
+    if (!QFile::exists(StubService::DefaultMediaDir() + u"/programmes/prog-02m/master.m3u8"_s)) {
+        GTEST_SKIP() << "test media not generated: run ./dev build (stubservice/media/generate.sh)";
+    }
+    StubService stub;
+    QString error;
+    ASSERT_TRUE(stub.Start(&error)) << error.toStdString();
+    IoC::Unregister<platform::media::IMediaEngineFactory>();
+    IoC::Register<platform::media::IMediaEngineFactory>(
+        std::make_shared<platform::media::QtMediaEngineFactory>());
+    ads->answer = QUrl();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Play(false);
+    auto info = std::make_shared<data::AssetInformation>();
+    info->SetStatus(u"OK"_s);
+    info->SetDecryptedTokenUri(stub.Url(u"/media/programmes/prog-02m/master.m3u8"_s));
+    int frames = 0;
+    QObject::connect(Player(), &platform::media::MediaPlayer::firstFrameShown, [&] { ++frames; });
+    assets->done(info);
+    rig.scheduler->RunPending();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Player() && Player()->Position() > 3s; }, 20000))
+        << "position " << (Player() ? Player()->Position().count() : -1);
+    EXPECT_EQ(Player()->CurrentState(), MediaElementState::Playing);
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(Player()->VideoSink());
+    Snap(u"player-video"_s);
+    frame->GoBack();
+    rig.scheduler->RunPending();
 }
 
 }  // namespace
