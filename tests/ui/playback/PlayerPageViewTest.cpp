@@ -15,11 +15,15 @@
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/PageRegistry.h"
 #include "platform/xaml/UiThread.h"
+#include "platform/xaml/VisualStateGroup.h"
+#include "platform/xaml/VisualStateManager.h"
 #include "playback/PlayerPageView.h"
 #include "playback/PlayerPageViewModel.h"
 #include "playback/messages/PlayerMessages.h"
 #include "shell/navigation/NavigateToCommand.h"
+#include "shell/navigation/NavigationParameter.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/navigation/PlayerPageModel.h"
 #include "shell/services/ShutdownDeferralIntrest.h"
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/workflow/PlayableContentViewModel.h"
@@ -196,6 +200,40 @@ TEST_F(PlayerPageFixture, TheStreamStartsOnceTheScheduleIsKnownWithThePreRollFir
         rig.scheduler->RunPending();
     }
     EXPECT_EQ(menu, (QStringList{u"hidden"_s, u"shown"_s, u"hidden"_s, u"shown"_s}));
+}
+
+TEST_F(PlayerPageFixture, GuidanceShowsOnceWhenTheProgrammeFirstPlaysAfterThePreRoll) {
+    auto episode = std::make_shared<data::EpisodeModel>();
+    episode->SetProgrammeId(u"PP-0002"_s);
+    auto model = std::make_shared<shell::PlayerPageModel>();
+    model->SetEpisode(episode);
+    model->SetIsGuidanceRequired(true);
+    ASSERT_TRUE(frame->Navigate(u"PlayerPageView"_s, shell::NavigationParameter::SerializeNavigationParameter(
+                                                         QVariant::fromValue(model))));
+    rig.scheduler->RunPending();
+    ASSERT_TRUE(assets->done);
+    auto info = std::make_shared<data::AssetInformation>();
+    info->SetStatus(u"OK"_s);
+    info->SetDecryptedTokenUri(kProgramme);
+    assets->done(info);
+    rig.scheduler->RunPending();
+    auto guidanceState = [this] {
+        for (auto* group : platform::xaml::VisualStateManager::GetVisualStateGroups(Page())) {
+            if (group->Name() == u"MergedGuidanceStates") {
+                return group->CurrentState();
+            }
+        }
+        return QString();
+    };
+    rig.scheduler->AdvanceBy(200ms);
+    EXPECT_NE(guidanceState(), u"MergedGuidanceVisible"_s);  // not during the pre-roll
+    rig.scheduler->AdvanceBy(5s);
+    rig.scheduler->RunPending();
+    EXPECT_EQ(guidanceState(), u"MergedGuidanceVisible"_s);
+    platform::xaml::VisualStateManager::GoToState(Page(), u"MergedGuidanceCollapsed"_s, false);
+    rig.scheduler->AdvanceBy(30s);  // the mid-roll ends and the programme plays on
+    rig.scheduler->RunPending();
+    EXPECT_EQ(guidanceState(), u"MergedGuidanceCollapsed"_s);
 }
 
 TEST_F(PlayerPageFixture, SuspendingDuringPlaybackCompletesAndLeavesThePlayerPlaying) {
