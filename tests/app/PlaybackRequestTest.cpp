@@ -9,6 +9,7 @@
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/PageRegistry.h"
 #include "playback/PlayerPageView.h"
+#include "playback/PlayerPageViewModel.h"
 #include "shell/navigation/NavigateToCommand.h"
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
@@ -62,7 +63,9 @@ TEST_F(PlaybackRequestFixture, AnEpisodeWithoutGuidanceReachesThePlayer) {
         rewinda::testing::PumpUntil([&] { return frame->CurrentSourcePageType() == u"PlayerPageView"; }));
     auto* player = qobject_cast<playback::PlayerPageView*>(frame->Content());
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->EpisodeTitle(), u"Episode 1");
-    ASSERT_TRUE(player->Model());
-    EXPECT_FALSE(player->Model()->ResumeSelected());  // nothing stored to resume from
+    auto* vm = qobject_cast<playback::PlayerPageViewModel*>(player->ViewModelObject());
+    ASSERT_NE(vm, nullptr);
+    ASSERT_TRUE(vm->Episode());
+    EXPECT_EQ(vm->Episode()->Name(), u"Episode 1");
+    EXPECT_EQ(vm->ResumePosition(), data::TimeSpan::Zero());  // nothing stored to resume from
 }
