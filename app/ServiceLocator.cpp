@@ -76,6 +76,7 @@
 #include "shell/workflow/PlayableContentWorkflowImpl.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
 #include "uikit/behaviours/campaign/CampaignNaming.h"
+#include "uikit/behaviours/campaign/ICampaignTextRules.h"
 
 #include <mutex>
 
