@@ -96,7 +96,14 @@ PlayerPageView::~PlayerPageView() {
     if (_registeredForSuspension) {
         shell::ShutdownDeferralIntrest::UnregisterIntrest(this);
     }
-    TeardownPlayer();
+    // No visual states now: the layout is going too.
+    for (const auto& connection : _playerConnections) {
+        disconnect(connection);
+    }
+    if (_player) {
+        platform::media::SystemMediaTransportControls::GetForCurrentView().SetPlayer(nullptr);
+        _player.reset();
+    }
 }
 
 bool PlayerPageView::IsXbox() const {
@@ -181,6 +188,8 @@ void PlayerPageView::BuildPlayer() {
     if (!Vm()) {
         return;
     }
+    // Nothing of a previous player is reused.
+    TeardownPlayer();
     _adSemaphore = std::make_shared<AdGate>(platform::xaml::UiThread::Scheduler());
     auto player = std::make_unique<MediaPlayer>(CreateEngine(), [] { return CreateEngine(); });
     player->SetName(u"player"_s);
