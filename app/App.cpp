@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QThread>
 
 #include "analytics/ITrackingService.h"
 #include "app/ServiceLocator.h"
@@ -125,7 +126,12 @@ void App::Launch(const QString& arguments) {
 }
 
 void App::OnLaunched(const platform::system::LaunchActivatedEventArgs& args) {
-    shell::AppOrientationStack::Initialise();
+    if (args.PreviousExecutionState == ApplicationExecutionState::Running) {
+        // A relaunch while running keeps the entry in force (the player's, while it plays), as a resume does.
+        shell::AppOrientationStack::Reapply();
+    } else {
+        shell::AppOrientationStack::Initialise();
+    }
     const bool console = data::DeviceFamily::Current()->IsXbox();
     if (console) {
         UseNonTvSafeRegion();
@@ -185,6 +191,9 @@ void App::OnResuming() {
 
 bool App::OnUnhandledError(const std::exception_ptr& error) {
     shell::Initialiser::LogUnhandledError(error);
+    if (QThread::currentThread() != thread()) {
+        return true;  // a worker's error (a message sent from there): logged; the event is the UI thread's
+    }
     return _lifecycle->ReportUnhandledError(
         QString::fromUtf8(platform::system::UnhandledErrors::What(error)));
 }

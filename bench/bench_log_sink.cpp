@@ -18,7 +18,7 @@ namespace {
 
 using namespace rewinda::platform::logging;
 
-constexpr int kBatch = 1000;
+constexpr int kBatch = 10000;
 
 // What the application logs most: requests, player transitions, an occasional credential.
 const std::vector<QString>& Messages() {
@@ -31,14 +31,31 @@ const std::vector<QString>& Messages() {
     return messages;
 }
 
+// Every entry the application writes carries texts of its own (composed for the line, a category name
+// converted for it), so each line here gets its own copies too, made before the clock runs.
+struct Lines {
+    std::vector<QString> loggers;
+    std::vector<QString> messages;
+};
+
+Lines DistinctLines() {
+    Lines lines;
+    const QString logger = QStringLiteral("FileLogRedirector");
+    for (int i = 0; i < kBatch; ++i) {
+        const QString& message = Messages()[std::size_t(i) % Messages().size()];
+        lines.loggers.emplace_back(logger.constData(), logger.size());
+        lines.messages.emplace_back(message.constData(), message.size());
+    }
+    return lines;
+}
+
 void BM_LogFileLines(benchmark::State& state) {
     QTemporaryDir folder;
     LogFile log(folder.path());
-    const auto& messages = Messages();
-    const QString logger = QStringLiteral("FileLogRedirector");
+    const Lines lines = DistinctLines();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
-            log.Write(LogLevel::Info, logger, messages[std::size_t(i) % messages.size()]);
+            log.Write(LogLevel::Info, lines.loggers[std::size_t(i)], lines.messages[std::size_t(i)]);
         }
         log.Flush();
     }

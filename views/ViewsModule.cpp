@@ -24,6 +24,8 @@ void ViewsModule::RegisterPages() {
     registry.Register(QStringLiteral("ExtendedSplashScreen"), layout("ExtendedSplashScreen.qml"));
     registry.Register(QStringLiteral("WelcomeView"), layout("WelcomeView.qml"));
     registry.Register(QStringLiteral("MenuView"), layout("MenuView.qml"));
+    registry.Register(QStringLiteral("PlayerPageView"),
+                      QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Playback/PlayerPageView.qml")));
 }
 
 }  // namespace rewinda::views

@@ -61,7 +61,8 @@ void AppendNumber(std::string& out, std::uint64_t value) {
 
 // UTF-8 of `text` appended in place, without the temporary a conversion to QByteArray would make; the
 // common log line is plain ASCII.
-void AppendUtf8(std::string& out, QStringView text) {
+// With `oneLine`, line breaks become blanks on the way.
+void AppendUtf8(std::string& out, QStringView text, bool oneLine = false) {
     const qsizetype size = text.size();
     const char16_t* data = text.utf16();
     qsizetype i = 0;
@@ -72,10 +73,13 @@ void AppendUtf8(std::string& out, QStringView text) {
         }
         if (ascii > i) {
             const std::size_t start = out.size();
-            out.resize(start + std::size_t(ascii - i));
-            char* to = out.data() + start;
-            for (const char16_t* from = data + i; from != data + ascii; ++from) {
-                *to++ = char(*from);
+            const std::size_t count = std::size_t(ascii - i);
+            out.resize(start + count);
+            char* __restrict to = out.data() + start;
+            const char16_t* __restrict from = data + i;
+            for (std::size_t k = 0; k < count; ++k) {
+                const char c = char(from[k]);
+                to[k] = oneLine && (c == '\n' || c == '\r') ? ' ' : c;
             }
             i = ascii;
         }
@@ -268,12 +272,8 @@ private:
         const QString text = SecretMasker::Mask(
             entry.errorText.isEmpty() ? entry.message
                                       : entry.message + QStringLiteral(" --> ") + entry.errorText);
-        const std::size_t textStart = buffer.size();
-        AppendUtf8(buffer, text);
         // One entry is one line.
-        std::replace_if(
-            buffer.begin() + std::ptrdiff_t(textStart), buffer.end(),
-            [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        AppendUtf8(buffer, text, true);
         buffer += '\n';
         return entry.level >= LogLevel::Error;
     }

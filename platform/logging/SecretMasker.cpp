@@ -78,7 +78,7 @@ bool IsSecretName(QStringView name) {
         return false;
     }
     // Every secret word ends in one of these letters; most names are turned away here.
-    switch (name.back().toLower().unicode()) {
+    switch (name.back().unicode() | 0x20) {  // ASCII lower case; other letters end no secret word
         case u'd':
         case u'n':
         case u'e':
@@ -200,14 +200,17 @@ std::optional<Span> BearerTokenAt(QStringView text, qsizetype at) {
 
 QString SecretMasker::Mask(const QString& text) {
     const QStringView view(text);
+    const char16_t* data = view.utf16();
+    const qsizetype size = text.size();
     QString masked;
     qsizetype copied = 0;
-    for (qsizetype i = 0; i < view.size();) {
-        const QChar c = view[i];
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = data[i];
+        // Only a separator or the start of "bearer" can begin a secret; everything else is passed over.
         std::optional<Span> value;
         if (c == u'=' || c == u':' || c == u'>') {
             value = SecretValueAfter(view, i);
-        } else if (c == u'b' || c == u'B') {
+        } else if ((c | 0x20) == u'b') {
             value = BearerTokenAt(view, i);
         }
         if (!value || value->end <= value->start) {

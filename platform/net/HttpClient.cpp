@@ -1,15 +1,17 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <QLoggingCategory>
 
 #include <atomic>
-#include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/system/Dispatcher.h"
 
@@ -65,6 +67,54 @@ QString Trimmed(const char* data, size_t size) {
     return QString::fromUtf8(data, qsizetype(size)).trimmed();
 }
 
+// Completions on their way from the worker to the UI thread. The worker adds them as transfers finish and
+// flushes once per pass; a flush posts one delivery for everything added since the last one ran, so a
+// burst of finished transfers costs one hop, and each result is moved, never copied, to its completion.
+class Outbox : public std::enable_shared_from_this<Outbox> {
+public:
+    void Add(HttpCompletion completion, HttpResult result) {
+        _pending.push_back({std::move(completion), std::move(result)});
+    }
+
+    void Flush(system::Dispatcher& dispatcher) {
+        if (_pending.empty()) {
+            return;
+        }
+        bool deliveryQueued = false;
+        {
+            std::lock_guard lock(_mutex);
+            deliveryQueued = !_ready.empty();
+            std::move(_pending.begin(), _pending.end(), std::back_inserter(_ready));
+        }
+        _pending.clear();
+        if (!deliveryQueued) {
+            dispatcher.Post([self = shared_from_this()] { self->Deliver(); });
+        }
+    }
+
+private:
+    struct Item {
+        HttpCompletion completion;
+        HttpResult result;
+    };
+
+    // On the UI thread, in the order the transfers finished.
+    void Deliver() {
+        std::vector<Item> items;
+        {
+            std::lock_guard lock(_mutex);
+            items.swap(_ready);
+        }
+        for (Item& item : items) {
+            item.completion(std::move(item.result));
+        }
+    }
+
+    std::vector<Item> _pending;  // the worker's own
+    std::mutex _mutex;
+    std::vector<Item> _ready;  // handed over, waiting for the delivery already posted
+};
+
 }  // namespace
 
 // Owns the curl multi handle and everything that touches it; only its own thread calls into curl
@@ -86,25 +136,36 @@ public:
         curl_multi_wakeup(_multi);
         _thread.join();
         for (auto& [easy, transfer] : _running) {
-            curl_multi_remove_handle(_multi, easy);
             Release(*transfer);
         }
         _running.clear();
+        for (CURL* easy : _spareHandles) {
+            curl_easy_cleanup(easy);
+        }
         curl_multi_cleanup(_multi);
     }
 
-    void Enqueue(HttpRequest request, HttpCompletion completion) {
+    void Enqueue(HttpRequest request, HttpWorkerStep step, HttpCompletion completion) {
+        auto transfer =
+            std::make_unique<Transfer>(std::move(request), std::move(step), std::move(completion));
+        bool wasEmpty = false;
         {
             std::lock_guard lock(_mutex);
-            _queue.push_back(std::make_unique<Transfer>(std::move(request), std::move(completion)));
+            wasEmpty = _queue.empty();
+            _queue.push_back(std::move(transfer));
         }
-        curl_multi_wakeup(_multi);
+        // The worker takes the whole queue each time it wakes, so one wake-up covers a burst of sends.
+        if (wasEmpty) {
+            curl_multi_wakeup(_multi);
+        }
     }
 
 private:
     struct Transfer {
-        Transfer(HttpRequest r, HttpCompletion c) : request(std::move(r)), completion(std::move(c)) {}
+        Transfer(HttpRequest r, HttpWorkerStep s, HttpCompletion c)
+            : request(std::move(r)), step(std::move(s)), completion(std::move(c)) {}
         HttpRequest request;
+        HttpWorkerStep step;
         HttpCompletion completion;
         QByteArray url;
         QByteArray body;
@@ -122,8 +183,9 @@ private:
     };
 
     void Run() {
+        pthread_setname_np(pthread_self(), "rewinda-http");  // names it in debuggers and profiles
+        std::vector<std::unique_ptr<Transfer>> incoming;
         while (!_stopping.load()) {
-            std::deque<std::unique_ptr<Transfer>> incoming;
             {
                 std::lock_guard lock(_mutex);
                 incoming.swap(_queue);
@@ -131,6 +193,7 @@ private:
             for (auto& transfer : incoming) {
                 Start(std::move(transfer));
             }
+            incoming.clear();
             int running = 0;
             curl_multi_perform(_multi, &running);
             int left = 0;
@@ -141,25 +204,27 @@ private:
                     finishedAny = true;
                 }
             }
+            _outbox->Flush(*_dispatcher);
             // A finished transfer frees a connection for one still waiting; that one only moves on in
             // the next perform, with no socket event to wake the poll.
-            if (!finishedAny) {
-                curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+            if (finishedAny) {
+                continue;
             }
+            curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
         }
     }
 
     void Start(std::unique_ptr<Transfer> transfer) {
         Transfer& t = *transfer;
-        t.easy = curl_easy_init();
+        t.easy = AcquireHandle();
         if (t.easy == nullptr) {
             Complete(t, Failure(t, HttpFailureKind::CannotCreate, QStringLiteral("no transfer handle")));
             return;
         }
         Configure(t);
         if (curl_multi_add_handle(_multi, t.easy) != CURLM_OK) {
-            Complete(t, Failure(t, HttpFailureKind::CannotCreate, QStringLiteral("transfer not accepted")));
             Release(t);
+            Complete(t, Failure(t, HttpFailureKind::CannotCreate, QStringLiteral("transfer not accepted")));
             return;
         }
         _running.emplace(t.easy, std::move(transfer));
@@ -287,7 +352,7 @@ private:
             return;
         }
         Transfer& t = *it->second;
-        curl_multi_remove_handle(_multi, easy);
+        curl_multi_remove_handle(_multi, easy);  // a redirect adds it again
         std::optional<HttpResult> result;
         if (code != CURLE_OK) {
             result = TransferFailure(t, code);
@@ -305,17 +370,13 @@ private:
                 }
             } else {
                 t.response.url = std::move(t.hopUrl);
-                if (auto failure = FailureForStatus(t.response)) {
-                    result = HttpResult::Failed(std::move(*failure));
-                } else {
-                    result = HttpResult::Success(std::move(t.response));
-                }
+                result = ResultOf(std::move(t.response));
             }
         }
         const std::unique_ptr<Transfer> done = std::move(it->second);
         _running.erase(it);
-        Complete(*done, std::move(*result));
         Release(*done);
+        Complete(*done, std::move(*result));
     }
 
     static HttpResult TransferFailure(const Transfer& t, CURLcode code) {
@@ -378,6 +439,8 @@ private:
         return HttpResult::Failed(std::move(failure));
     }
 
+    // Runs the caller's worker step, then hands the completion to the outbox; it reaches the UI thread
+    // with the others finished in the same pass.
     void Complete(Transfer& t, HttpResult result) {
         if (result.failure) {
             // The URL may carry query values; the host and path are enough to follow a failure.
@@ -386,18 +449,44 @@ private:
                                                                       QUrl::RemoveUserInfo)
                                      << "failed:" << result.failure->message;
         }
-        _dispatcher->Post(
-            [completion = std::move(t.completion), result = std::move(result)]() { completion(result); });
+        if (t.step) {
+            try {
+                t.step(result);
+            } catch (...) {
+                // A step must handle its own errors; one that escapes must not stop every other transfer.
+                qCWarning(lcHttp) << "a worker step threw; its completion still runs";
+            }
+        }
+        _outbox->Add(std::move(t.completion), std::move(result));
     }
 
-    static void Release(Transfer& t) {
+    // Handles are kept for later transfers: a fresh one costs allocations a reset one does not.
+    CURL* AcquireHandle() {
+        if (_spareHandles.empty()) {
+            return curl_easy_init();
+        }
+        CURL* easy = _spareHandles.back();
+        _spareHandles.pop_back();
+        curl_easy_reset(easy);
+        return easy;
+    }
+
+    // Takes the transfer out of the multi handle and frees what belongs to it.
+    void Release(Transfer& t) {
         if (t.easy != nullptr) {
-            curl_easy_cleanup(t.easy);
+            curl_multi_remove_handle(_multi, t.easy);
+            if (_spareHandles.size() < kSpareHandles) {
+                _spareHandles.push_back(t.easy);
+            } else {
+                curl_easy_cleanup(t.easy);
+            }
             t.easy = nullptr;
         }
         curl_slist_free_all(t.headerList);
         t.headerList = nullptr;
     }
+
+    static constexpr size_t kSpareHandles = 16;
 
     std::shared_ptr<system::Dispatcher> _dispatcher;
     HttpClientOptions _options;
@@ -405,8 +494,11 @@ private:
     CURLM* _multi = nullptr;
     std::atomic<bool> _stopping{false};
     std::mutex _mutex;
-    std::deque<std::unique_ptr<Transfer>> _queue;
+    std::vector<std::unique_ptr<Transfer>> _queue;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> _running;
+    std::vector<CURL*> _spareHandles;
+    // Shared with the posted deliveries, which may run after the client is gone.
+    std::shared_ptr<Outbox> _outbox = std::make_shared<Outbox>();
     std::thread _thread;
 };
 
@@ -417,14 +509,23 @@ HttpClient::HttpClient(std::shared_ptr<system::Dispatcher> dispatcher, HttpClien
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Send(HttpRequest request, HttpCompletion completion) {
+    SendWithWorkerStep(std::move(request), {}, std::move(completion));
+}
+
+void HttpClient::SendWithWorkerStep(HttpRequest request, HttpWorkerStep step, HttpCompletion completion) {
     if (auto failure = ValidateRequest(request)) {
         qCInfo(lcHttp).noquote() << "request refused:" << failure->message;
-        _dispatcher->Post([completion = std::move(completion), failure = std::move(*failure)]() {
-            completion(HttpResult::Failed(failure));
+        _dispatcher->Post([step = std::move(step), completion = std::move(completion),
+                           failure = std::move(*failure)]() mutable {
+            HttpResult result = HttpResult::Failed(std::move(failure));
+            if (step) {
+                step(result);
+            }
+            completion(std::move(result));
         });
         return;
     }
-    _worker->Enqueue(std::move(request), std::move(completion));
+    _worker->Enqueue(std::move(request), std::move(step), std::move(completion));
 }
 
 }  // namespace rewinda::platform::net

@@ -43,6 +43,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     void Send(HttpRequest request, HttpCompletion completion) override;
+    void SendWithWorkerStep(HttpRequest request, HttpWorkerStep step, HttpCompletion completion) override;
 
 private:
     class Worker;

@@ -12,6 +12,20 @@ public:
     virtual ~HttpTransport() = default;
 
     virtual void Send(HttpRequest request, HttpCompletion completion) = 0;
+
+    // Like Send, and `step` runs once on the result just before `completion` gets it. A transport with a
+    // thread of its own runs the step there, so that a caller can decode a reply off the UI thread
+    // without a second hop; the step must then touch nothing that belongs to the UI thread, and must not
+    // throw. This one runs it on the UI thread, right before the completion.
+    virtual void SendWithWorkerStep(HttpRequest request, HttpWorkerStep step, HttpCompletion completion) {
+        Send(std::move(request),
+             [step = std::move(step), completion = std::move(completion)](HttpResult result) {
+                 if (step) {
+                     step(result);
+                 }
+                 completion(std::move(result));
+             });
+    }
 };
 
 }  // namespace rewinda::platform::net

@@ -80,18 +80,18 @@ std::optional<HttpFailure> ValidateRequest(const HttpRequest& request) {
     return std::nullopt;
 }
 
-std::optional<HttpFailure> FailureForStatus(const HttpResponse& response) {
+HttpResult ResultOf(HttpResponse response) {
     if (response.status < 400) {
-        return std::nullopt;
+        return HttpResult::Success(std::move(response));
     }
     HttpFailure failure;
     failure.kind = HttpFailureKind::HttpStatus;
-    failure.url = response.url;
+    failure.url = std::move(response.url);
     failure.status = response.status;
-    failure.headers = response.headers;
-    failure.body = response.body;
+    failure.headers = std::move(response.headers);
+    failure.body = std::move(response.body);
     failure.message = QStringLiteral("HTTP status %1").arg(response.status);
-    return failure;
+    return HttpResult::Failed(std::move(failure));
 }
 
 }  // namespace rewinda::platform::net

@@ -80,11 +80,15 @@ struct HttpResult {
 
 using HttpCompletion = std::function<void(HttpResult)>;
 
+// Work on a completed result before its completion runs (see HttpTransport::SendWithWorkerStep).
+using HttpWorkerStep = std::function<void(HttpResult&)>;
+
 // Checks what can be checked before anything is sent: an absolute http or https URL with a host, and
 // header names and values that cannot break the header block. Returns the CannotCreate failure, if any.
 std::optional<HttpFailure> ValidateRequest(const HttpRequest& request);
 
-// Builds the failure for a response whose status is 400 or more, or nothing for a success status.
-std::optional<HttpFailure> FailureForStatus(const HttpResponse& response);
+// The result for a received response: a success for a status below 400, otherwise the HttpStatus
+// failure, which takes over the response's status, headers and body.
+HttpResult ResultOf(HttpResponse response);
 
 }  // namespace rewinda::platform::net

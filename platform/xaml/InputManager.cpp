@@ -139,7 +139,22 @@ bool InputManager::Dispatch(bool pressed, VirtualKey key, VirtualKey original, b
     if (qtEvent != nullptr && DeliverToItems(qtEvent)) {
         return true;
     }
-    return pressed && HandleLeftOver(key, original);
+    return pressed && HandleLeftOver(key, original, repeat);
+}
+
+bool InputManager::ActivateFocusedButton(QQuickItem* focused) {
+    if (focused == nullptr || !focused->isEnabled() || !focused->isVisible() ||
+        !focused->inherits("QQuickAbstractButton")) {
+        return false;
+    }
+    // The press and release a button takes from Space, so it shows pressed, clicks and checks alike.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    _delivering = true;
+    QCoreApplication::sendEvent(focused, &press);
+    QCoreApplication::sendEvent(focused, &release);
+    _delivering = false;
+    return true;
 }
 
 bool InputManager::DeliverToItems(QKeyEvent* event) {
@@ -150,8 +165,14 @@ bool InputManager::DeliverToItems(QKeyEvent* event) {
     return event->isAccepted();
 }
 
-bool InputManager::HandleLeftOver(VirtualKey key, VirtualKey original) {
+bool InputManager::HandleLeftOver(VirtualKey key, VirtualKey original, bool repeat) {
     QQuickItem* focused = FocusManager::GetFocusedElement(_window);
+    // Enter, Return and the controller's A (mapped to Enter) press the focused button when nothing took
+    // the key; a held key presses it once. A control that must not treat Enter as a press accepts the
+    // key itself.
+    if (key == VirtualKey::Enter) {
+        return !repeat && ActivateFocusedButton(focused);
+    }
     const bool altOnly =
         (_modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) == Qt::AltModifier;
     if (key == VirtualKey::Left && altOnly) {

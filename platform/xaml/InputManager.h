@@ -8,6 +8,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QQuickItem;
 class QQuickWindow;
 
 namespace rewinda::platform::xaml {
@@ -15,7 +16,8 @@ namespace rewinda::platform::xaml {
 // Turns a window's Qt input into the platform's events. For a key press, in order, until one marks it
 // handled: acceleratorKeyActivated, the window-level keyDown (both see the original key), the routed
 // keyDown from the focused element up, the Qt Quick items themselves; left over, an arrow key follows the
-// focused element's XYFocus target (a d-pad key also moves focus geometrically when there is none), and
+// focused element's XYFocus target (a d-pad key also moves focus geometrically when there is none), Enter
+// (also Return and the controller's A) presses the focused button, and
 // Escape (also the controller's B), Backspace outside text entry, Alt+Left and the GoBack key raise the
 // system back request. A pointer press goes to pointerPressed; left unhandled, the mouse's back button
 // raises the back request. On the console family the keyboard stands in for the controller
@@ -50,7 +52,8 @@ private:
     // Runs the pipeline; `qtEvent` is delivered to the items when nobody handled the key before them.
     bool Dispatch(bool pressed, VirtualKey key, VirtualKey original, bool repeat, QKeyEvent* qtEvent);
     bool DeliverToItems(QKeyEvent* event);
-    bool HandleLeftOver(VirtualKey key, VirtualKey original);
+    bool HandleLeftOver(VirtualKey key, VirtualKey original, bool repeat);
+    bool ActivateFocusedButton(QQuickItem* focused);
     bool OnMouse(QMouseEvent* event, bool pressed);
 
     QQuickWindow* _window;

@@ -1,5 +1,7 @@
 #include "shell/navigation/NavigateToCommand.h"
 
+#include "platform/system/UnhandledErrors.h"
+
 #include "data/foundation/IoC.h"
 #include "platform/xaml/Frame.h"
 #include "shell/navigation/IPlayableContentWorkflowImpl.h"
@@ -25,16 +27,35 @@ std::shared_ptr<data::PlayableContentWorkflow> AsWorkflow(const QVariant& parame
     if (parameter.metaType() == QMetaType::fromType<std::shared_ptr<data::PlayableContentWorkflow>>()) {
         return parameter.value<std::shared_ptr<data::PlayableContentWorkflow>>();
     }
+    if (parameter.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+        // A request handed over from a layout is not ours to keep: the running list holds a copy.
+        const auto* request = qobject_cast<data::PlayableContentWorkflow*>(parameter.value<QObject*>());
+        if (request == nullptr || !request->Episode()) {
+            return nullptr;
+        }
+        auto copy = request->PlayFromStart()
+                        ? std::make_shared<data::PlayableContentWorkflow>(
+                              request->Episode(), *request->PlayFromStart(), request->AnalyticsMetadata())
+                        : std::make_shared<data::PlayableContentWorkflow>(request->Episode(),
+                                                                          request->AnalyticsMetadata());
+        copy->SetGuidanceChecked(request->GuidanceChecked());
+        return copy;
+    }
     return std::dynamic_pointer_cast<data::PlayableContentWorkflow>(NavigationParameter::ToObject(parameter));
 }
 
-void StartWorkflow(platform::xaml::Frame* frame,
-                   const std::shared_ptr<data::PlayableContentWorkflow>& request) {
+// The request and its workflow refer to each other until the workflow is disposed.
+void DisposeRunning() {
     for (const auto& running : std::exchange(Workflows(), {})) {
         if (auto* workflow = dynamic_cast<IPlayableContentWorkflowImpl*>(running->Workflow().get())) {
             workflow->Dispose();
         }
     }
+}
+
+void StartWorkflow(platform::xaml::Frame* frame,
+                   const std::shared_ptr<data::PlayableContentWorkflow>& request) {
+    DisposeRunning();
     auto workflow = data::IoC::Get<IPlayableContentWorkflowImpl>();
     request->SetWorkflow(workflow);
     Workflows().append(request);
@@ -53,7 +74,7 @@ const QList<std::shared_ptr<data::PlayableContentWorkflow>>& NavigateToCommand::
 
 void NavigateToCommand::Reset() {
     Source() = QStringLiteral("");
-    Workflows().clear();
+    DisposeRunning();
 }
 
 bool NavigateToCommand::CanExecute(const QVariant& parameter) const {
@@ -62,9 +83,12 @@ bool NavigateToCommand::CanExecute(const QVariant& parameter) const {
 }
 
 void NavigateToCommand::Execute(const QVariant& parameter) {
-    if (auto* frame = data::IoC::Get<INavigationService>()->CurrentFrame()) {
-        Navigate(frame, parameter, QStringLiteral(""));
-    }
+    // Called from QML, which an exception must never unwind through.
+    platform::system::UnhandledErrors::Guard([&] {
+        if (auto* frame = data::IoC::Get<INavigationService>()->CurrentFrame()) {
+            Navigate(frame, parameter, QStringLiteral(""));
+        }
+    });
 }
 
 void NavigateToCommand::RaiseCanExecuteChanged() {

@@ -39,7 +39,7 @@ public:
     static void Navigate(platform::xaml::Frame* frame, const QVariant& parameter,
                          const QString& sourceViewModel = QString());
 
-    // Forgets the source and the running requests (tests).
+    // Forgets the source and disposes the running requests' workflows (tests).
     static void Reset();
 
 signals:

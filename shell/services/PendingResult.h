@@ -102,19 +102,22 @@ private:
     };
 
     bool Complete(Status status, std::optional<T> value, data::Error error) {
+        // A continuation may destroy the handle this was called on (its owner ends its work), so
+        // nothing of *this is touched once the first continuation runs.
+        const PendingResult self = *this;
         std::vector<Continuation> waiting;
         {
-            std::lock_guard lock(_state->mutex);
-            if (_state->status != Status::Pending) {
+            std::lock_guard lock(self._state->mutex);
+            if (self._state->status != Status::Pending) {
                 return false;
             }
-            _state->status = status;
-            _state->value = std::move(value);
-            _state->error = std::move(error);
-            waiting.swap(_state->continuations);
+            self._state->status = status;
+            self._state->value = std::move(value);
+            self._state->error = std::move(error);
+            waiting.swap(self._state->continuations);
         }
         for (auto& continuation : waiting) {
-            continuation(*this);
+            continuation(self);
         }
         return true;
     }

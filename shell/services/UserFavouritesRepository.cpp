@@ -6,20 +6,28 @@ namespace rewinda::shell {
 
 namespace {
 
-// Fails the operation when the last copy of its steps goes away with neither of them having run.
+// Fails the operation, on the UI thread, when the last copy of its steps goes away with neither of them
+// having run.
 template <typename T>
 class CompletionGuard {
 public:
-    explicit CompletionGuard(PendingResult<T> tcs) : _tcs(std::move(tcs)) {}
+    CompletionGuard(PendingResult<T> tcs, std::shared_ptr<IDispatcherHelperService> dispatcher)
+        : _tcs(std::move(tcs)), _dispatcher(std::move(dispatcher)) {}
     ~CompletionGuard() {
-        _tcs.TrySetFailure(data::MakeError<data::OperationCanceledException>(
-            QStringLiteral("The favourites service ended the request without an answer.")));
+        if (_tcs.IsCompleted()) {
+            return;
+        }
+        _dispatcher->CheckBeginInvokeOnUI([tcs = _tcs]() mutable {
+            tcs.TrySetFailure(data::MakeError<data::OperationCanceledException>(
+                QStringLiteral("The favourites service ended the request without an answer.")));
+        });
     }
     CompletionGuard(const CompletionGuard&) = delete;
     CompletionGuard& operator=(const CompletionGuard&) = delete;
 
 private:
     PendingResult<T> _tcs;
+    std::shared_ptr<IDispatcherHelperService> _dispatcher;
 };
 
 }  // namespace
@@ -49,7 +57,7 @@ PendingResult<T> UserFavouritesRepository::Start(Call call, OnSuccess onSuccess,
     PendingResult<T> tcs;
     // Every step, and the UI-thread work it queues, holds the guard, so the guard can only fail the
     // operation once no answer can come any more.
-    auto guard = std::make_shared<CompletionGuard<T>>(tcs);
+    auto guard = std::make_shared<CompletionGuard<T>>(tcs, _dispatcher);
     std::weak_ptr<UserFavouritesRepository> weak = weak_from_this();
     const auto fail = [this, weak, tcs, guard, isChange](const data::Error& error) {
         _dispatcher->CheckBeginInvokeOnUI([this, weak, tcs, guard, error, isChange]() mutable {

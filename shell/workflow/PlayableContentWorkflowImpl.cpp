@@ -56,6 +56,7 @@ void PlayableContentWorkflowImpl::StartPlaybackWorkflow(
     OnUi(SignInIfRequired(), [](PlayableContentWorkflowImpl& self, const PendingResult<bool>& signedIn) {
         if (!signedIn.Succeeded() || !signedIn.Result()) {
             self.ExitWorkflow();
+            self.Dispose();
             return;
         }
         self.DecideResume();
@@ -126,13 +127,15 @@ PendingResult<GuidanceResult> PlayableContentWorkflowImpl::ShowGuidanceIfRequire
 void PlayableContentWorkflowImpl::OnGuidance(bool isResumable, const GuidanceResult& result) {
     if (!result.CanPlay) {
         ExitWorkflow();
-        return;
+    } else {
+        if (data::IoC::Get<data::IDeviceFamily>()->IsXbox()) {
+            _guidanceSessionService->SaveEpisode(_wfParameter->Episode());
+        }
+        // Playing from the start in the dialog overrides a resume point.
+        ProgressWorkflowToPlayContent(!isResumable || result.PlayFromStart, result.IsPlayerGuidanceRequired);
     }
-    if (data::IoC::Get<data::IDeviceFamily>()->IsXbox()) {
-        _guidanceSessionService->SaveEpisode(_wfParameter->Episode());
-    }
-    // Playing from the start in the dialog overrides a resume point.
-    ProgressWorkflowToPlayContent(!isResumable || result.PlayFromStart, result.IsPlayerGuidanceRequired);
+    // The run is over: nothing of it needs to stay until the next request.
+    Dispose();
 }
 
 void PlayableContentWorkflowImpl::ProgressWorkflowToPlayContent(std::optional<bool> playFromStart,

@@ -18,6 +18,7 @@
 #include "data/gateway/IBrandHubService.h"
 #include "data/gateway/ISignInService.h"
 #include "data/gateway/ITokenService.h"
+#include "shell/navigation/IPlayableContentWorkflowImpl.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/services/BrowserLauncher.h"
 #include "shell/services/CopyTextProviderService.h"
@@ -62,6 +63,8 @@ TEST_F(LocatorFixture, SharedBindingsAreOneObject) {
     auto provider = IoC::Get<shell::IUserNotificationProvider>();
     EXPECT_EQ(dynamic_cast<void*>(notification.get()), dynamic_cast<void*>(provider.get()));
     EXPECT_EQ(IoC::Get<shell::NavigationService>(), IoC::Get<shell::NavigationService>());
+    EXPECT_EQ(static_cast<shell::INavigationService*>(IoC::Get<shell::NavigationService>().get()),
+              IoC::Get<shell::INavigationService>().get());
     EXPECT_EQ(IoC::Get<platform::mvvm::Messenger>(), platform::mvvm::Messenger::Default());
     auto configuration = IoC::Get<data::IApplicationConfigurationDataProvider>();
     auto uwpConfiguration = IoC::Get<data::IUwpApplicationConfigurationDataProvider>();
@@ -106,6 +109,9 @@ TEST_F(LocatorFixture, GuidanceAndFavouritesServicesAreSingleObjects) {
     EXPECT_EQ(IoC::Get<shell::IGuidanceSessionListenerService>(),
               IoC::Get<shell::IGuidanceSessionListenerService>());
     EXPECT_EQ(IoC::Get<shell::IGuidanceSessionService>(), IoC::Get<shell::IGuidanceSessionService>());
+    // Every playback request gets a workflow of its own.
+    EXPECT_NE(IoC::Get<shell::IPlayableContentWorkflowImpl>(),
+              IoC::Get<shell::IPlayableContentWorkflowImpl>());
 }
 
 TEST_F(LocatorFixture, ResetBuildsAFreshGraph) {

@@ -1,5 +1,7 @@
 #include "support/ManualScheduler.h"
 
+#include "platform/system/UnhandledErrors.h"
+
 namespace rewinda::testing {
 
 ManualScheduler::TimerId ManualScheduler::Schedule(std::chrono::milliseconds delay,
@@ -19,15 +21,22 @@ void ManualScheduler::Cancel(TimerId id) {
 }
 
 void ManualScheduler::Post(std::function<void()> work) {
+    const std::lock_guard lock(_postedMutex);
     _posted.push_back(std::move(work));
 }
 
 void ManualScheduler::RunPending() {
-    while (!_posted.empty()) {
-        auto batch = std::move(_posted);
-        _posted.clear();
+    for (;;) {
+        std::vector<std::function<void()>> batch;
+        {
+            const std::lock_guard lock(_postedMutex);
+            batch.swap(_posted);
+        }
+        if (batch.empty()) {
+            return;
+        }
         for (auto& work : batch) {
-            work();
+            platform::system::UnhandledErrors::Guard(work);
         }
     }
 }
@@ -38,7 +47,7 @@ void ManualScheduler::AdvanceBy(std::chrono::milliseconds delta) {
     while (!_timers.empty() && _timers.begin()->first.due <= target) {
         auto node = _timers.extract(_timers.begin());
         _now = node.key().due;
-        node.mapped()();
+        platform::system::UnhandledErrors::Guard(node.mapped());
         RunPending();
     }
     _now = target;

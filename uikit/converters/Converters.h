@@ -11,9 +11,14 @@
 // The UI kit's value converters, each one function over binding values. Inputs of the wrong type give the
 // fallback each one states; only the named cases throw. Converters that show words read them from the
 // string table through ConverterServices.
+namespace rewinda::uikit {
+class IChannelThemes;
+}
+
 namespace rewinda::uikit::converters {
 
 using Services = ConverterServices;
+const IChannelThemes& DefaultChannelThemes();
 
 // Visibility and boolean converters. Visibilities are platform::xaml::Visibility values.
 QVariant BooleanToVisibility(const QVariant& value, const QVariant& parameter = {});
@@ -38,6 +43,9 @@ QVariant BooleanToOpacityBack(const QVariant& value);
 QVariant BooleanToPasswordRevealMode(const QVariant& value);
 QVariant BooleanToPasswordRevealModeBack(const QVariant& value);
 QVariant BooleanFlip(const QVariant& value);
+// The true colour for true, the false colour for false and for a non-boolean; an unset colour stays unset.
+QVariant BooleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                   const QVariant& falseBrush);
 QVariant PassThrough(const QVariant& value);
 QVariant ListDoesnotContainMultipleItemsBoolean(const QVariant& value);
 QVariant LatestEpisode(const QVariant& value, const QString& latestProgId,
@@ -89,8 +97,22 @@ QVariant EpisodeModelToTransmissionTime(const QVariant& value,
 QVariant GuidanceDialogModelToTransmissionDate(const QVariant& transmissionDate, const QVariant& requestType,
                                                const Services& services = Services::Default());
 QVariant CatchupTime(const QVariant& value);
+// "{0} mins", then " | " and the availability text unless the episode is available until the year 3000.
+QVariant EpisodeModelToDurationAndTimeRemaining(const QVariant& value,
+                                                const Services& services = Services::Default());
 QVariant EpisodeModelToDurationAndDaysRemaining(const QVariant& value,
                                                 const Services& services = Services::Default());
+
+// Channel and theme converters: colours of the channel themes (an invalid colour when there is none).
+QVariant ChannelThemeCta(const QVariant& value, const IChannelThemes& themes = DefaultChannelThemes());
+QVariant ChannelThemeHighlight(const QVariant& value, const IChannelThemes& themes = DefaultChannelThemes());
+QVariant ChannelThemeBackground(const QVariant& value, const IChannelThemes& themes = DefaultChannelThemes());
+// Throws ArgumentException "ChannelCodeToBrandColourConverter - only supports Brush types" unless the target
+// is a brush (a colour here).
+QVariant ChannelCodeToBrandColour(const QVariant& value, const QVariant& parameter, bool targetIsBrush = true,
+                                  const IChannelThemes& themes = DefaultChannelThemes());
+// The configured theme of the id, else the default theme: a map of background1, background2 and cta texts.
+QVariant ThemeIdToTheme(const QVariant& value);
 
 // Other converters.
 QVariant ImageResize(const QVariant& value, int width = 360, int height = 200);
@@ -102,8 +124,5 @@ QVariant ItemClickEventArgsClickedItem(const QVariant& value);
 QString ChannelCodeToLogoResourceKey(const QVariant& value, const QVariant& parameter,
                                      const std::function<bool(const QString&)>& hasResource);
 extern const QStringList allowedChannelCodes;
-
-// The converters that cannot convert back fail so.
-[[noreturn]] void NotImplementedBack(const char* converter);
 
 }  // namespace rewinda::uikit::converters

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "uikit/converters/Converters.h"
+#include "uikit/selectors/ApplicationResources.h"
 
 namespace rewinda::uikit {
 
@@ -201,6 +202,41 @@ QVariant ValueConverters::imageResize(const QVariant& value, int width, int heig
 
 QVariant ValueConverters::itemClickEventArgsToClickedItem(const QVariant& value) const {
     return Guarded([&] { return c::ItemClickEventArgsToClickedItem(value); });
+}
+
+QVariant ValueConverters::episodeModelToDurationAndTimeRemaining(const QVariant& value) const {
+    return Guarded([&] { return c::EpisodeModelToDurationAndTimeRemaining(value); });
+}
+
+QVariant ValueConverters::booleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                                    const QVariant& falseBrush) const {
+    return c::BooleanToForegroundColour(value, trueBrush, falseBrush);
+}
+
+QVariant ValueConverters::channelThemeCta(const QVariant& value) const {
+    return Guarded([&] { return c::ChannelThemeCta(value); });
+}
+
+QVariant ValueConverters::channelThemeHighlight(const QVariant& value) const {
+    return Guarded([&] { return c::ChannelThemeHighlight(value); });
+}
+
+QVariant ValueConverters::channelThemeBackground(const QVariant& value) const {
+    return Guarded([&] { return c::ChannelThemeBackground(value); });
+}
+
+QVariant ValueConverters::channelCodeToBrandColour(const QVariant& value, const QVariant& parameter) const {
+    return Guarded([&] { return c::ChannelCodeToBrandColour(value, parameter); });
+}
+
+QVariant ValueConverters::themeIdToTheme(const QVariant& value) const {
+    return Guarded([&] { return c::ThemeIdToTheme(value); });
+}
+
+QObject* ValueConverters::channelCodeToLogoVectorControlTemplate(const QVariant& value,
+                                                                 const QVariant& parameter) const {
+    const QString key = c::ChannelCodeToLogoResourceKey(value, parameter, &ApplicationResources::Contains);
+    return key.isNull() ? nullptr : ApplicationResources::Find(key);
 }
 
 QVariantList ValueConverters::searchResultTextRuns(const QString& brandName, const QString& queryText) const {

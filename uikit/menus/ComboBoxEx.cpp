@@ -1,6 +1,7 @@
 #include "uikit/menus/ComboBoxEx.h"
 
 #include <QQmlProperty>
+#include <QQuickWindow>
 
 #include "platform/xaml/InputManager.h"
 #include "platform/xaml/RoutedEvents.h"
@@ -49,14 +50,20 @@ void ComboBoxEx::OnAttached() {
         Track(connect(popup, SIGNAL(aboutToShow()), this, SLOT(OnDropDownOpened())));
         Track(connect(popup, SIGNAL(closed()), this, SLOT(OnDropDownClosed())));
     }
-    // The popup takes Escape itself; the window sees it first.
-    if (auto* input = platform::xaml::InputManager::For(combo->window())) {
-        Track(connect(input, &platform::xaml::InputManager::keyDown, this, [this](KeyRoutedEventArgs* e) {
-            if (e->Key() == VirtualKey::Escape || e->OriginalKey() == VirtualKey::GamepadB) {
-                _isDropDownClosedByEsc = true;
-            }
-        }));
-    }
+    // The popup takes Escape itself; the window sees it first (whichever window the box is in).
+    const auto watchWindow = [this](QQuickWindow* window) {
+        disconnect(_escapeWatch);
+        if (auto* input = platform::xaml::InputManager::For(window)) {
+            _escapeWatch =
+                connect(input, &platform::xaml::InputManager::keyDown, this, [this](KeyRoutedEventArgs* e) {
+                    if (e->Key() == VirtualKey::Escape || e->OriginalKey() == VirtualKey::GamepadB) {
+                        _isDropDownClosedByEsc = true;
+                    }
+                });
+        }
+    };
+    watchWindow(combo->window());
+    Track(connect(combo, &QQuickItem::windowChanged, this, watchWindow));
     Track(connect(platform::xaml::RoutedEvents::For(combo), &platform::xaml::RoutedEvents::keyDown, this,
                   [this](KeyRoutedEventArgs* e) {
                       if (IsDropDownOpen()) {
@@ -78,6 +85,10 @@ void ComboBoxEx::OnAttached() {
                   }));
     Track(connect(combo, SIGNAL(countChanged()), this, SLOT(SetTextIfEmpty())));
     SetTextIfEmpty();
+}
+
+void ComboBoxEx::OnDetaching() {
+    disconnect(_escapeWatch);
 }
 
 void ComboBoxEx::SetTextIfEmpty() {

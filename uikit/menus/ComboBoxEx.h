@@ -36,6 +36,7 @@ public slots:
 
 protected:
     void OnAttached() override;
+    void OnDetaching() override;
 
 private slots:
     void OnSelectionChanged();
@@ -54,6 +55,7 @@ private:
     QVariant _selectedValueBackup;
     bool _isDropDownClosedByEsc = false;
     bool _showingPrompt = false;
+    QMetaObject::Connection _escapeWatch;
 };
 
 }  // namespace rewinda::uikit

@@ -27,6 +27,25 @@ QQuickItem* LeftOf(const QQuickItem* element) {
     return XYFocus::TargetOf(element, FocusNavigationDirection::Left);
 }
 
+// Links (or, with `clear`, unlinks) each neighbour the descriptor names, and only those.
+void LinkNeighbours(const NavigationDescriptor& descriptor, bool clear) {
+    XYFocus* xy = clear ? XYFocus::Find(descriptor.Source) : XYFocus::For(descriptor.Source);
+    if (xy == nullptr) {
+        return;
+    }
+    const std::pair<QQuickItem*, void (XYFocus::*)(QQuickItem*)> links[] = {
+        {descriptor.Down, &XYFocus::SetDown},
+        {descriptor.Left, &XYFocus::SetLeft},
+        {descriptor.Right, &XYFocus::SetRight},
+        {descriptor.Up, &XYFocus::SetUp},
+    };
+    for (const auto& [neighbour, set] : links) {
+        if (neighbour != nullptr) {
+            (xy->*set)(clear ? nullptr : neighbour);
+        }
+    }
+}
+
 }  // namespace
 
 bool FocusTransitionManager::SupportXYFocusNavigation() {
@@ -77,19 +96,7 @@ FocusTransitionManager::FocusTransitionManager(QQuickItem* control,
             }
         });
         if (_supportsXY) {
-            XYFocus* xy = XYFocus::For(source);
-            if (descriptor.Down) {
-                xy->SetDown(descriptor.Down);
-            }
-            if (descriptor.Left) {
-                xy->SetLeft(descriptor.Left);
-            }
-            if (descriptor.Right) {
-                xy->SetRight(descriptor.Right);
-            }
-            if (descriptor.Up) {
-                xy->SetUp(descriptor.Up);
-            }
+            LinkNeighbours(descriptor, false);
         }
     }
 }
@@ -156,21 +163,8 @@ void FocusTransitionManager::Close() {
     _connections.clear();
     if (_supportsXY) {
         for (const NavigationDescriptor& descriptor : _controls) {
-            XYFocus* xy = descriptor.Source ? XYFocus::Find(descriptor.Source) : nullptr;
-            if (xy == nullptr) {
-                continue;
-            }
-            if (descriptor.Down) {
-                xy->SetDown(nullptr);
-            }
-            if (descriptor.Left) {
-                xy->SetLeft(nullptr);
-            }
-            if (descriptor.Right) {
-                xy->SetRight(nullptr);
-            }
-            if (descriptor.Up) {
-                xy->SetUp(nullptr);
+            if (descriptor.Source) {
+                LinkNeighbours(descriptor, true);
             }
         }
     }

@@ -5,7 +5,6 @@
 #include "platform/xaml/Lifecycle.h"
 #include "platform/xaml/VisualStateManager.h"
 #include "uikit/menus/ControlKinds.h"
-#include "uikit/tree/ControlTemplate.h"
 #include "uikit/tree/VisualTreeUtility.h"
 
 namespace rewinda::uikit {
@@ -31,7 +30,6 @@ void MultiLevelMenuContainer::componentComplete() {
 }
 
 void MultiLevelMenuContainer::OnApplyTemplate() {
-    ControlTemplate::Apply(this, ControlTemplate::UiKitTemplate("MultiLevelMenuContainerTemplate.qml"));
     Place(_menu1, "T_Menu1Host");
     Place(_menu2, "T_Menu2Host");
     Place(_content, "T_ContentHost");

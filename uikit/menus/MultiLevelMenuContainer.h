@@ -14,13 +14,13 @@ namespace rewinda::uikit {
 // Up to two menu columns and a content area side by side, with visual states that follow focus:
 // "Preview" until focus enters, "PickLevel1"/"PickLevel2" while it is in a menu, "View0"/"View1"/
 // "View2" (by how many menus there are) while it is in the content, and back to "Preview" when it
-// leaves the container. B and the back request step focus one column left. The layout (where the
-// columns sit, what each state changes) is the template MultiLevelMenuContainerTemplate.qml; its parts
-// are the hosts "T_Menu1Host", "T_Menu2Host" and "T_ContentHost" that the menus and the content are
-// placed into.
+// leaves the container. B and the back request step focus one column left. Its layout (where the
+// columns sit, what each state changes) is MultiLevelMenuContainer.qml, the type pages use; the layout's
+// parts are the hosts "T_Menu1Host", "T_Menu2Host" and "T_ContentHost" that the menus and the content
+// are placed into.
 class MultiLevelMenuContainer : public QQuickItem {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(MultiLevelMenuContainerBase)
     Q_PROPERTY(QQuickItem* menu1 READ Menu1 WRITE SetMenu1 NOTIFY menu1Changed)
     Q_PROPERTY(rewinda::platform::xaml::Visibility menu1Visibility READ Menu1Visibility NOTIFY menu1Changed)
     Q_PROPERTY(QQuickItem* menu2 READ Menu2 WRITE SetMenu2 NOTIFY menu2Changed)

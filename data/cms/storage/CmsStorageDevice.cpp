@@ -1,6 +1,7 @@
 #include "data/cms/storage/CmsStorageDevice.h"
 
 #include <QLoggingCategory>
+#include <QUrl>
 
 #include "data/cms/storage/PinVerifier.h"
 #include "data/cms/storage/StorageXml.h"
@@ -12,7 +13,7 @@
 
 namespace rewinda::data {
 
-std::shared_ptr<QzUserModel> CmsStorageDevice::_latestUserModel;
+std::map<QString, std::shared_ptr<QzUserModel>> CmsStorageDevice::_latestUserModels;
 
 namespace {
 
@@ -81,35 +82,61 @@ void CmsStorageDevice::DeleteParentalPin(SavedCallback callback) {
     Deliver(std::move(callback), _roamingFolder->DeleteFile(ParentalControlFileName.toString()));
 }
 
-void CmsStorageDevice::SaveUserDataToTitle(QString, std::shared_ptr<QzUserModel> userModel,
+QString CmsStorageDevice::UserDataFileNameFor(const QString& gamerId) {
+    if (gamerId.isEmpty()) {
+        return UserDataFileName.toString();
+    }
+    // Percent-encoded, so no gamer id can name a path or another kind of file.
+    return QStringLiteral("QzUserData-") + QString::fromLatin1(QUrl::toPercentEncoding(gamerId)) +
+           QStringLiteral(".xml");
+}
+
+void CmsStorageDevice::SaveUserDataToTitle(QString gamerId, std::shared_ptr<QzUserModel> userModel,
                                            SavedCallback callback) {
-    _latestUserModel = userModel;
     bool saved = false;
     if (dynamic_cast<const CmsQzUserModel*>(userModel.get())) {
         saved =
-            _roamingFolder->WriteFile(UserDataFileName.toString(), StorageXml::WriteUserModel(*userModel));
+            _roamingFolder->WriteFile(UserDataFileNameFor(gamerId), StorageXml::WriteUserModel(*userModel));
+    }
+    // Only a record that reached the disk is the one later retrievals answer with.
+    if (saved) {
+        _latestUserModels[gamerId] = userModel;
     }
     Deliver(std::move(callback), saved);
 }
 
-std::shared_ptr<QzUserModel> CmsStorageDevice::RetrieveUserData() {
-    if (_latestUserModel) {
-        return _latestUserModel;
-    }
-    const QString name = UserDataFileName.toString();
+std::shared_ptr<QzUserModel> CmsStorageDevice::ReadUserFile(const QString& name) {
     const std::optional<QByteArray> content = _roamingFolder->ReadFile(name);
-    if (content) {
-        if (auto model = StorageXml::ReadUserModel(*content)) {
-            return model;
+    if (!content) {
+        return nullptr;
+    }
+    if (auto model = StorageXml::ReadUserModel(*content)) {
+        return model;
+    }
+    SetAside(name, *content, "viewing positions start empty");
+    return nullptr;
+}
+
+std::shared_ptr<QzUserModel> CmsStorageDevice::RetrieveUserData(const QString& gamerId) {
+    if (const auto latest = _latestUserModels.find(gamerId); latest != _latestUserModels.end()) {
+        return latest->second;
+    }
+    const QString own = UserDataFileNameFor(gamerId);
+    if (auto model = ReadUserFile(own)) {
+        return model;
+    }
+    if (own != UserDataFileName) {
+        auto shared = ReadUserFile(UserDataFileName.toString());
+        if (shared && (shared->GamerTag().isEmpty() || shared->GamerTag() == gamerId)) {
+            return shared;
         }
-        SetAside(name, *content, "viewing positions start empty");
     }
     return std::make_shared<CmsQzUserModel>();
 }
 
-void CmsStorageDevice::RetrieveUserDataFromTitle(QString,
+void CmsStorageDevice::RetrieveUserDataFromTitle(QString gamerId,
                                                  std::function<void(std::shared_ptr<QzUserModel>)> callback) {
-    Deliver(std::move(callback), RetrieveUserData());
+    Deliver(std::move(callback), RetrieveUserData(gamerId));
 }
 
 void CmsStorageDevice::SaveCookiePolicyOfferedToTitle(bool, SavedCallback) {
@@ -142,7 +169,7 @@ void CmsStorageDevice::SaveClientProperties(const QDomDocument&) {
 }
 
 void CmsStorageDevice::ResetLatestUserModel() {
-    _latestUserModel.reset();
+    _latestUserModels.clear();
 }
 
 }  // namespace rewinda::data

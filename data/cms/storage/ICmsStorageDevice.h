@@ -30,7 +30,8 @@ public:
         std::function<void(std::shared_ptr<ParentalControlSettings>)> callback) = 0;
     virtual void SaveUserDataToTitle(QString gamerId, std::shared_ptr<QzUserModel> userModel,
                                      SavedCallback callback) = 0;
-    // The record last saved in this process, else the stored one, else an empty record.
+    // `gamerId`'s record: the one last saved successfully in this process, else the stored one, else an
+    // empty record. A failed save keeps the previous record, in memory as on disk.
     virtual void RetrieveUserDataFromTitle(QString gamerId,
                                            std::function<void(std::shared_ptr<QzUserModel>)> callback) = 0;
     // Throws NotImplementedException.

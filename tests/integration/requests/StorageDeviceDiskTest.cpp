@@ -58,7 +58,7 @@ TEST_F(StorageDeviceDiskTest, RecordsSurviveARestartAndLeaveNothingElseBehind) {
             Await<bool>([&](auto done) { device->SaveUserDataToTitle(QStringLiteral("0"), user, done); }));
     }
     EXPECT_EQ(FilesOnDisk(),
-              (QStringList{QStringLiteral("ParentalControlData.xml"), QStringLiteral("QzUserData.xml")}))
+              (QStringList{QStringLiteral("ParentalControlData.xml"), QStringLiteral("QzUserData-0.xml")}))
         << "atomic writes leave no temporary files";
     QFile pinFile(roaming->Path() + QStringLiteral("/ParentalControlData.xml"));
     ASSERT_TRUE(pinFile.open(QIODevice::ReadOnly));
@@ -80,7 +80,7 @@ TEST_F(StorageDeviceDiskTest, RecordsSurviveARestartAndLeaveNothingElseBehind) {
     EXPECT_EQ(pin->AgeBand(), AgeBand::Under18);
 
     const auto user = Await<std::shared_ptr<QzUserModel>>(
-        [&](auto done) { device->RetrieveUserDataFromTitle(QString(), done); });
+        [&](auto done) { device->RetrieveUserDataFromTitle(QStringLiteral("0"), done); });
     ASSERT_TRUE(user);
     EXPECT_EQ(user->GamerTag(), QStringLiteral("Zoë"));
     EXPECT_EQ(user->CompletedList(), QStringList{QStringLiteral("8/0800/001#001")});

@@ -50,5 +50,18 @@ TEST(FakeHttpTransportTest, ServesScriptsInOrderThroughTheDispatcher) {
     EXPECT_EQ(transport.RequestsTo(QUrl(u"https://host/a"_s)).size(), 3u);
 }
 
+TEST(FakeHttpTransportTest, RunsAWorkerStepRightBeforeItsCompletion) {
+    auto scheduler = std::make_shared<ManualScheduler>();
+    FakeHttpTransport transport(scheduler);
+    transport.Script(QUrl(u"https://host/a"_s), {FakeReply::Ok("raw")});
+    std::vector<QByteArray> seen;
+    transport.SendWithWorkerStep(
+        Get("https://host/a"), [&](HttpResult& result) { result.response.body = "decoded"; },
+        [&](HttpResult result) { seen.push_back(result.response.body); });
+    EXPECT_TRUE(seen.empty());
+    scheduler->RunPending();
+    EXPECT_EQ(seen, std::vector<QByteArray>{"decoded"});
+}
+
 }  // namespace
 }  // namespace rewinda::testing

@@ -419,6 +419,52 @@ TEST_F(HttpClientTest, ManyConcurrentRequestsEachCompleteOnce) {
     EXPECT_TRUE(std::all_of(completions.begin(), completions.end(), [](int n) { return n == 1; }));
 }
 
+// The worker step decodes a reply where the transfer ran, once per result and before the completion,
+// also for a request refused before it was sent.
+TEST_F(HttpClientTest, WorkerStepRunsOffTheUiThreadBeforeTheCompletion) {
+    _http.server().Get("/feed", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<feed/>", "application/xml");
+    });
+    _http.Start();
+    const auto* uiThread = QCoreApplication::instance()->thread();
+    struct Case {
+        QByteArray url;
+        bool offUiThread;
+    };
+    for (const Case& c :
+         {Case{QByteArray::fromStdString(_http.Url("/feed")), true}, Case{"ftp://x/feed", false}}) {
+        SCOPED_TRACE(c.url.toStdString());
+        std::atomic<int> steps{0};
+        std::atomic<bool> stepOnUiThread{false};
+        std::optional<HttpResult> result;
+        int stepsSeenByCompletion = 0;
+        _client->SendWithWorkerStep(
+            Request(c.url),
+            [&](HttpResult& r) {
+                ++steps;
+                stepOnUiThread = QThread::currentThread() == uiThread;
+                if (r.Succeeded()) {
+                    r.response.body = "decoded " + r.response.body;
+                }
+            },
+            [&](HttpResult r) {
+                stepsSeenByCompletion = steps;
+                result = std::move(r);
+            });
+        ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
+        PumpFor(20ms);
+
+        EXPECT_EQ(steps, 1);
+        EXPECT_EQ(stepsSeenByCompletion, 1);
+        EXPECT_EQ(stepOnUiThread, !c.offUiThread);
+        if (c.offUiThread) {
+            EXPECT_EQ(result->response.body, "decoded <feed/>");
+        } else {
+            EXPECT_EQ(result->failure->kind, HttpFailureKind::CannotCreate);
+        }
+    }
+}
+
 TEST_F(HttpClientTest, ShutsDownPromptlyWithRequestsStillRunning) {
     RawHttpServer silent(RawHttpServer::Mode::Silent);
     int completions = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/system/Dispatcher.h"
@@ -24,6 +25,22 @@ TEST(ManualScheduler, FiresDueTimersInDueOrderAndSkipsCancelled) {
     scheduler.AdvanceBy(1ms);
     EXPECT_EQ(fired, (std::vector<int>{1, 11, 3}));
     EXPECT_EQ(scheduler.Now(), 300ms);
+}
+
+TEST(ManualScheduler, OnlyItsOwnThreadHasAccessAndWorkPostedElsewhereRunsThere) {
+    ManualScheduler scheduler;
+    EXPECT_TRUE(scheduler.HasThreadAccess());
+    bool workerHadAccess = true;
+    bool ranOnOwner = false;
+    std::thread worker([&] {
+        workerHadAccess = scheduler.HasThreadAccess();
+        scheduler.RunOrPost([&] { ranOnOwner = scheduler.HasThreadAccess(); });
+    });
+    worker.join();
+    EXPECT_FALSE(workerHadAccess);
+    EXPECT_EQ(scheduler.PendingPosts(), 1u);  // posted, not run on the worker
+    scheduler.RunPending();
+    EXPECT_TRUE(ranOnOwner);
 }
 
 TEST(ManualScheduler, TimerScheduledByATimerFiresWithinTheSameAdvance) {

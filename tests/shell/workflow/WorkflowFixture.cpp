@@ -112,6 +112,12 @@ void WorkflowFixture::SetUp() {
 }
 
 void WorkflowFixture::TearDown() {
+    // A run still waiting for a dialog ends as the next request would end it.
+    for (const auto& request : shell::NavigateToCommand::s_wfList()) {
+        if (auto* workflow = dynamic_cast<shell::IPlayableContentWorkflowImpl*>(request->Workflow().get())) {
+            workflow->Dispose();
+        }
+    }
     shell::NavigateToCommand::Reset();
     recorder.reset();
     window.reset();

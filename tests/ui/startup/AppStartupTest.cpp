@@ -154,10 +154,15 @@ TEST_F(AppStartupTest, LifecycleMessagesBackRequestsAndARelaunch) {
     EXPECT_EQ(Root()->BackStackDepth(), 1);
     EXPECT_FALSE(platform::xaml::SystemNavigationManager::GetForCurrentView()->RaiseBackRequested());
 
-    // A relaunch while running repeats the launch without a new splash page.
+    // A relaunch while running repeats the launch without a new splash page, and keeps the orientation
+    // in force (here the player's) instead of stacking a default on top of it.
+    shell::AppOrientationStack::Push(shell::DisplayOrientations::Landscape);
+    const auto beforeRelaunch = shell::AppOrientationStack::OrientationStack();
     app->Launch();
     EXPECT_EQ(recorder.Count<shell::AppLaunchedMessage>(), 2);
     EXPECT_TRUE(Shows("MenuView"));
+    EXPECT_EQ(shell::AppOrientationStack::OrientationStack(), beforeRelaunch);
+    shell::AppOrientationStack::Pop();
 
     bool suspended = false;
     app->Lifecycle().Suspend([&] { suspended = true; });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -228,6 +229,78 @@ TEST_F(InputTest, UnhandledArrowsFollowXYFocusAndControllerArrowsSearchGeometric
     XYFocus::For(sibling)->SetLeft(far);
     QTest::keyClick(window.get(), Qt::Key_Left);
     EXPECT_TRUE(far->hasActiveFocus());
+}
+
+// Buttons of Qt Quick Controls, as every page and control of the kit builds on them.
+class ButtonInputTest : public XamlTest {
+protected:
+    void SetUp() override {
+        XamlTest::SetUp();
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            Item {
+                width: 400; height: 200
+                property int clicks: 0
+                property int keptClicks: 0
+                Button { objectName: "plain"; text: "a"; onClicked: parent.clicks++ }
+                Button { objectName: "check"; y: 50; checkable: true }
+                Button { objectName: "keeps"; y: 100; onClicked: parent.keptClicks++
+                         Keys.onReturnPressed: (event) => event.accepted = true }
+                TextField { objectName: "field"; y: 150; width: 100 }
+            })",
+                          QUrl(QStringLiteral("qrc:/buttons.qml")));
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root->setParentItem(window->contentItem());
+        input = InputManager::For(window.get());
+        input->SetConsoleKeyboard(false);
+        FocusManager::SetCurrentWindow(window.get());
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        FocusManager::SetCurrentWindow(nullptr);
+        root.reset();
+        XamlTest::TearDown();
+    }
+    QQuickItem* Child(const char* name) const { return root->findChild<QQuickItem*>(QLatin1String(name)); }
+    int Clicks() const { return root->property("clicks").toInt(); }
+
+    std::unique_ptr<QQuickItem> root;
+    InputManager* input = nullptr;
+};
+
+TEST_F(ButtonInputTest, EnterReturnAndTheControllersAPressTheFocusedButton) {
+    ASSERT_TRUE(FocusManager::Focus(Child("plain"), FocusState::Keyboard));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(Clicks(), 1);
+    QTest::keyClick(window.get(), Qt::Key_Enter);
+    EXPECT_EQ(Clicks(), 2);
+    input->InjectGamepadButton(VirtualKey::GamepadA, true);
+    input->InjectGamepadButton(VirtualKey::GamepadA, true, true);  // held: one press only
+    input->InjectGamepadButton(VirtualKey::GamepadA, false);
+    EXPECT_EQ(Clicks(), 3);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_EQ(Clicks(), 4);  // Space as ever
+
+    ASSERT_TRUE(FocusManager::Focus(Child("check"), FocusState::Keyboard));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(Child("check")->property("checked").toBool());
+
+    // A control that takes Return itself keeps it; a disabled button and a text field are not pressed.
+    ASSERT_TRUE(FocusManager::Focus(Child("keeps"), FocusState::Keyboard));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(root->property("keptClicks").toInt(), 0);
+    ASSERT_TRUE(FocusManager::Focus(Child("field"), FocusState::Keyboard));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(Child("field")->property("text").toString(), QString());
+    ASSERT_TRUE(FocusManager::Focus(Child("plain"), FocusState::Keyboard));
+    Child("plain")->setEnabled(false);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(Clicks(), 4);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/xaml/VisualTreeHelper.h"
 #include "uikit/controls/dialog/ModalDialog.h"
+#include "uikit/controls/dialog/PageModalDialog.h"
 #include "uikit/fixture/UiKitQml.h"
 
 using rewinda::platform::xaml::PlacementMode;
@@ -109,6 +110,16 @@ TEST_F(ModalDialogTest, ForceStayOpenReopensWithoutClosedAndLightDismissCloses) 
     EXPECT_FALSE(dialog->IsOpen());
 }
 
+TEST_F(ModalDialogTest, WindowDeactivationClosesOnlyUntilTheFirstClose) {
+    ASSERT_FALSE(window.isActive());
+    dialog->SetIsOpen(true);
+    emit window.activeChanged();  // the window reports that it is not the active one
+    EXPECT_FALSE(dialog->IsOpen());
+    dialog->SetIsOpen(true);
+    emit window.activeChanged();
+    EXPECT_TRUE(dialog->IsOpen());
+}
+
 TEST_F(ModalDialogTest, KeyboardLiftsOnlyPastTheMarginAndDropsBackByTheRecordedHeight) {
     dialog->SetIsOpen(true);
     // The focused panel's top is at 0: a keyboard of 550 leaves 600 - 550 - 50 = 0, not below it.
@@ -120,4 +131,28 @@ TEST_F(ModalDialogTest, KeyboardLiftsOnlyPastTheMarginAndDropsBackByTheRecordedH
     EXPECT_DOUBLE_EQ(dialog->PopupPosition().y(), -550.0);
     dialog->OnInputPaneHiding();
     EXPECT_DOUBLE_EQ(dialog->PopupPosition().y(), 0.75);
+}
+
+TEST_F(ModalDialogTest, PageBaseDialogCoversItsPageAndKeepsTheChainPageDialogFrame) {
+    QQuickItem* pageItem = Named<QQuickItem>(page.get(), QStringLiteral("opener"));
+    pageItem->setPosition(QPointF(20, 30));
+    rewinda::uikit::PageModalDialog host(pageItem);
+    QQuickItem frame;
+    frame.setActiveFocusOnTab(true);
+    host.SetContent(&frame);
+    host.SetSize(QSizeF(100, 40));
+    host.SetIsOpen(true);
+    EXPECT_TRUE(host.IsOpen());
+    EXPECT_EQ(frame.position(), QPointF(20, 30));
+    EXPECT_EQ(frame.size(), QSizeF(100, 40));
+    EXPECT_EQ(VisualTreeHelper::GetParent(&frame), host.Dialog());
+    EXPECT_EQ(VisualTreeHelper::GetParent(host.Dialog()), pageItem);
+    EXPECT_TRUE(frame.hasActiveFocus());
+    host.SetForceStayOpen(true);
+    host.SetIsOpen(false);
+    EXPECT_TRUE(host.IsOpen());
+    host.SetForceStayOpen(false);
+    host.SetIsOpen(false);
+    EXPECT_FALSE(host.IsOpen());
+    host.SetContent(nullptr);
 }

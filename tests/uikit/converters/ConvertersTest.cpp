@@ -2,6 +2,7 @@
 
 #include <QStringListModel>
 
+#include "data/cms/config/ThemeSettings.h"
 #include "data/cms/storage/AgeBand.h"
 #include "data/foundation/Exception.h"
 #include "data/foundation/IDateTimeService.h"
@@ -15,6 +16,7 @@
 #include "platform/xaml/ListViewBase.h"
 #include "shell/services/CopyTextProviderService.h"
 #include "uikit/converters/Converters.h"
+#include "uikit/themes/IChannelThemes.h"
 
 namespace c = rewinda::uikit::converters;
 using rewinda::data::DateTime;
@@ -145,6 +147,10 @@ TEST(VisibilityConvertersTest, Table) {
         {"reveal non-bool", c::BooleanToPasswordRevealMode(1), QStringLiteral("Hidden")},
         {"reveal back", c::BooleanToPasswordRevealModeBack(QStringLiteral("Visible")), true},
         {"flip", c::BooleanFlip(true), false},
+        {"foreground true", c::BooleanToForegroundColour(true, QColor(Qt::red), QColor(Qt::blue)),
+         QColor(Qt::red)},
+        {"foreground non-bool", c::BooleanToForegroundColour(1, QColor(Qt::red), QColor(Qt::blue)),
+         QColor(Qt::blue)},
         {"pass", c::PassThrough(QStringLiteral("same")), QStringLiteral("same")},
         {"one item", c::ListDoesnotContainMultipleItemsBoolean(Of(&one)), true},
         {"two items", c::ListDoesnotContainMultipleItemsBoolean(Of(&two)), false},
@@ -430,4 +436,90 @@ TEST(OtherConvertersTest, ImageResizeClicksAndLogos) {
               QStringLiteral("XXTransmissionChannelIconVector"));
     EXPECT_TRUE(c::ChannelCodeToLogoResourceKey(QStringLiteral("Ab"), kNone, known).isNull());
     EXPECT_TRUE(c::ChannelCodeToLogoResourceKey(QStringLiteral(""), kNone, known).isNull());
+}
+
+namespace {
+
+class FakeThemes final : public rewinda::uikit::IChannelThemes {
+public:
+    using Brush = std::shared_ptr<const rewinda::uikit::SolidColorBrush>;
+    Brush GetCta(const QString& id) const override { return Make(id, 1); }
+    Brush GetBackground1(const QString& id) const override { return Make(id, 2); }
+    Brush GetBackground2(const QString& id) const override { return Make(id, 3); }
+
+private:
+    static Brush Make(const QString& id, int which) {
+        if (id != u"Qz") {
+            return nullptr;
+        }
+        return std::make_shared<const rewinda::uikit::SolidColorBrush>(
+            rewinda::uikit::SolidColorBrush{QColor(which, which, which)});
+    }
+};
+
+}  // namespace
+
+TEST(ChannelConvertersTest, ThemesAndBrandColours) {
+    FakeThemes themes;
+    EXPECT_EQ(c::ChannelThemeCta(QStringLiteral("Qz"), themes), QColor(1, 1, 1));
+    EXPECT_EQ(c::ChannelThemeHighlight(QStringLiteral("Qz"), themes), QColor(2, 2, 2));
+    EXPECT_EQ(c::ChannelThemeBackground(QStringLiteral("Qz"), themes), QColor(3, 3, 3));
+    EXPECT_FALSE(c::ChannelThemeCta(QStringLiteral("Xx"), themes).value<QColor>().isValid());
+
+    EXPECT_EQ(c::ChannelCodeToBrandColour(5, kNone, true, themes), QColor(1, 1, 1));  // a non-string is "Qz"
+    EXPECT_EQ(c::ChannelCodeToBrandColour(QStringLiteral("Qz"), QStringLiteral("BackgroundColorPrimary"),
+                                          true, themes),
+              QColor(2, 2, 2));
+    EXPECT_EQ(c::ChannelCodeToBrandColour(QStringLiteral("Qz"), QStringLiteral("BackgroundColorSecondary"),
+                                          true, themes),
+              QColor(3, 3, 3));
+    EXPECT_EQ(c::ChannelCodeToBrandColour(QStringLiteral("Qz"), QStringLiteral("Other"), true, themes),
+              QColor(QStringLiteral("blueviolet")));
+    EXPECT_THROW(c::ChannelCodeToBrandColour(QStringLiteral("Qz"), kNone, false, themes),
+                 rewinda::data::ArgumentException);
+}
+
+TEST(ChannelConvertersTest, ThemeIdFallsBackToTheDefaultTheme) {
+    using rewinda::data::ThemeModel;
+    using rewinda::data::ThemeSettings;
+    ThemeSettings::Reset();
+    EXPECT_EQ(c::ThemeIdToTheme(QStringLiteral("drama")), kNone);
+    ThemeSettings::SetDefaultTheme(std::make_shared<const ThemeModel>(
+        ThemeModel{QStringLiteral("#111111"), QStringLiteral("#222222"), QStringLiteral("#333333")}));
+    ThemeSettings::SetTheme(QStringLiteral("drama"), std::make_shared<const ThemeModel>(ThemeModel{
+                                                         QStringLiteral("#aa0000"), QStringLiteral("#bb0000"),
+                                                         QStringLiteral("#cc0000")}));
+    EXPECT_EQ(c::ThemeIdToTheme(QStringLiteral("drama")).toMap().value(QStringLiteral("cta")),
+              QStringLiteral("#cc0000"));
+    EXPECT_EQ(c::ThemeIdToTheme(QStringLiteral("other")).toMap().value(QStringLiteral("cta")),
+              QStringLiteral("#333333"));
+    ThemeSettings::Reset();
+}
+
+TEST(ConverterServicesTest, TheKitSuppliesTheCopyTextsItsConvertersName) {
+    c::ConverterServices services;  // no string table at all
+    services.culture = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    for (const char* key :
+         {"SeriesEpisode", "AgeRatingG", "AgeRating16", "AgeRating18", "ConfirmAge", "ConfirmAgeNotXbox",
+          "ConfirmAgeZeroNotXbox", "Duration-Mins", "Duration-OneDayLeft", "Duration-NDaysLeft",
+          "Duration-NHoursLeft", "Duration-OneHourLeft", "CatchUpDate-Today", "CatchUpDate-Yesterday",
+          "AutoplayCounter-PlayingIn"}) {
+        EXPECT_FALSE(services.CopyText(QString::fromLatin1(key)).isEmpty()) << key;
+    }
+    EXPECT_EQ(c::ChannelCodeToDisplayName(QStringLiteral("pv"), services), QStringLiteral("Pravo"));
+    EXPECT_EQ(services.CopyText(QStringLiteral("NoSuchKey")), QStringLiteral(""));
+}
+
+TEST(DateTimeConvertersTest, DurationAndTimeRemainingUsesTheViewsAvailabilityText) {
+    auto services = Services();
+    EpisodeModel episode;
+    episode.SetDurationTimespan(TimeSpan::FromTicks(qint64(44.5 * TimeSpan::TicksPerMinute)));
+    episode.SetAvailableEnd(DateTime(2016, 9, 30, 0, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services), QStringLiteral("44 mins"));
+    services.availabilityText = [](const EpisodeModel&) { return QStringLiteral("22 days left"); };
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services),
+              QStringLiteral("44 mins | 22 days left"));
+    episode.SetAvailableEnd(DateTime(3000, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services), QStringLiteral("44 mins"));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(1, services), kNone);
 }

@@ -39,6 +39,7 @@ class UiKitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         uikit::UiKitModule::EnsureRegistered();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         platform::xaml::UiThread::SetDispatcher(&scheduler);
         platform::xaml::UiThread::SetScheduler(&scheduler);
         window = std::make_unique<platform::xaml::AppWindow>();

@@ -77,6 +77,21 @@ TEST_F(CoreViewRecyclingTest, RestoreWaitsUntilTheContentHasGrownBack) {
     EXPECT_EQ(first->VerticalOffset(), 300);
 }
 
+TEST_F(CoreViewRecyclingTest, AListAlreadyInPlaceEndsTheRestoreOfThePage) {
+    Go(QStringLiteral("ListPage"));
+    ScrollViewer* first = List("first");
+    ScrollViewer* second = List("second");
+    ScrollTo(second, 150);
+    Go(QStringLiteral("A"));
+
+    // The first list was saved at the start and is there already: the second is not visited.
+    Back();
+    scheduler.AdvanceBy(std::chrono::milliseconds(ScrollStateRecycler::RestoreDelayMilliseconds));
+    EXPECT_EQ(first->VerticalOffset(), 0);
+    EXPECT_EQ(second->VerticalOffset(), 0);
+    EXPECT_FALSE(ScrollStateRecycler::IsPending(second));
+}
+
 TEST_F(CoreViewRecyclingTest, PageLeftBackwardsLosesOnlyItsOffsets) {
     Go(QStringLiteral("A"));
     Go(QStringLiteral("ListPage"));

@@ -22,7 +22,11 @@ public:
         startedIn = frame;
         request = parameter;
     }
-    void Dispose() override { disposed = true; }
+    // As the real workflow does, lets go of its request.
+    void Dispose() override {
+        disposed = true;
+        request.reset();
+    }
 
     platform::xaml::Frame* startedIn = nullptr;
     std::shared_ptr<data::PlayableContentWorkflow> request;
@@ -123,6 +127,18 @@ TEST_F(NavigationServiceTest, NewPlaybackRequestDisposesThePreviousWorkflow) {
     ASSERT_EQ(NavigateToCommand::s_wfList().size(), 1);
     EXPECT_EQ(NavigateToCommand::s_wfList().first(), second);
     EXPECT_EQ(frame->CurrentSourcePageType(), u"") << "a request to play never navigates by itself";
+
+    // A request from a layout arrives as a plain object pointer; the running list keeps its own copy.
+    auto fromLayout = std::make_shared<data::PlayableContentWorkflow>(std::make_shared<data::EpisodeModel>(),
+                                                                      false, QStringLiteral("tile"));
+    NavigateToCommand::Navigate(frame, QVariant::fromValue(static_cast<QObject*>(fromLayout.get())));
+    EXPECT_TRUE(secondRun->disposed);
+    ASSERT_EQ(NavigateToCommand::s_wfList().size(), 1);
+    const auto kept = NavigateToCommand::s_wfList().first();
+    EXPECT_NE(kept, fromLayout);
+    EXPECT_EQ(kept->Episode(), fromLayout->Episode());
+    EXPECT_EQ(kept->PlayFromStart(), std::optional<bool>(false));
+    EXPECT_EQ(kept->AnalyticsMetadata(), u"tile");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "uikit/controls/dialog/ModalDialog.h"
 
+#include <QPropertyAnimation>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -7,6 +8,7 @@
 
 #include "data/foundation/Exception.h"
 #include "platform/xaml/VisualTreeHelper.h"
+#include "uikit/design/Theme.h"
 
 namespace rewinda::uikit {
 
@@ -32,7 +34,7 @@ bool ModalDialog::EnsurePopup() {
         return true;
     }
     QQuickWindow* win = window();
-    QQmlEngine* engine = qmlEngine(this);
+    QQmlEngine* engine = Engine();
     if (win == nullptr || engine == nullptr) {
         return false;
     }
@@ -62,6 +64,34 @@ bool ModalDialog::EnsurePopup() {
         platform::xaml::VisualTreeHelper::SetLogicalParent(_content, this);
     }
     return true;
+}
+
+QQmlEngine* ModalDialog::Engine() const {
+    // A dialog made in code (the page base's) uses the engine of the page that hosts it.
+    const QQuickItem* const candidates[] = {this, _owner.data(), parentItem(), _placementTarget.data()};
+    for (const QQuickItem* item : candidates) {
+        if (item != nullptr) {
+            if (QQmlEngine* engine = qmlEngine(item)) {
+                return engine;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ModalDialog::LayoutContent() {
+    QQuickWindow* win = window();
+    if (win == nullptr) {
+        return;
+    }
+    setSize(win->contentItem()->size());
+    if (_hostPopup) {
+        _hostPopup->Popup()->setProperty("width", width());
+        _hostPopup->Popup()->setProperty("height", height());
+    }
+    if (_content && _placementTarget && _placementTarget->window() == win) {
+        _content->setPosition(_placementTarget->mapToScene(QPointF(0, 0)));
+    }
 }
 
 void ModalDialog::SetIsOpen(bool open) {
@@ -173,6 +203,9 @@ void ModalDialog::SetPopupY(double y) {
 }
 
 void ModalDialog::OnHostPopupOpened() {
+    if (_placementTarget) {
+        LayoutContent();
+    }
     _hostPopup->Popup()->setProperty("x", _horizontalOffset);
     SetPopupY(_verticalOffset);
     try {
@@ -212,6 +245,14 @@ void ModalDialog::PerformPlacement() {
     SetPopupY(0.0);
     _hostPopup->Popup()->setProperty("enabled", true);
     _hostPopup->Popup()->setProperty("opacity", 1.0);
+    // The pop-in: the dialog settles from slightly smaller to its size.
+    auto* popIn =
+        new QPropertyAnimation(_hostPopup->Popup(), QByteArrayLiteral("scale"), _hostPopup->Popup());
+    popIn->setStartValue(kPopInScale);
+    popIn->setEndValue(1.0);
+    popIn->setDuration(Theme::Instance().DurationNormal());
+    popIn->setEasingCurve(QEasingCurve::OutCubic);
+    popIn->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ModalDialog::OnInputPaneShowing(double occludedHeight) {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class QQmlEngine;
+
 #include <memory>
 
 #include "platform/xaml/PopupController.h"
@@ -36,6 +38,7 @@ class ModalDialog : public QQuickItem {
 
 public:
     static constexpr double kKeyboardMargin = 50.0;
+    static constexpr double kPopInScale = 0.96;
 
     explicit ModalDialog(QQuickItem* parent = nullptr);
     ~ModalDialog() override;
@@ -75,6 +78,9 @@ public:
     // Ends the dialog's use: the popup lets go of it and the content.
     void Dispose();
 
+    // Lays the dialog over the whole window and, with a placement target, the content over the target.
+    void LayoutContent();
+
 signals:
     void hostMarginChanged();
     void isOpenChanged();
@@ -97,6 +103,7 @@ private:
     void OnCurrentWindowActivated();
     void PerformPlacement();
     void SetPopupY(double y);
+    QQmlEngine* Engine() const;
 
     double _hostMargin = 0;
     bool _isOpen = false;

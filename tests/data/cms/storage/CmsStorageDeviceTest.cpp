@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "data/cms/storage/CmsStorageDevice.h"
+#include "data/cms/storage/StorageXml.h"
 #include "data/foundation/Exception.h"
 #include "data/foundation/models/TitleStateSettings.h"
 #include "platform/storage/StorageFolder.h"
@@ -43,9 +44,9 @@ protected:
     bool SaveUser(const QString& gamerId, std::shared_ptr<QzUserModel> model) {
         return Await<bool>([&](auto done) { device.SaveUserDataToTitle(gamerId, model, done); });
     }
-    std::shared_ptr<QzUserModel> LoadUser() {
+    std::shared_ptr<QzUserModel> LoadUser(const QString& gamerId = QStringLiteral("any")) {
         return Await<std::shared_ptr<QzUserModel>>(
-            [&](auto done) { device.RetrieveUserDataFromTitle(QStringLiteral("any"), done); });
+            [&](auto done) { device.RetrieveUserDataFromTitle(gamerId, done); });
     }
     QDomElement StoredRoot(const QString& name) {
         QDomDocument document;
@@ -135,7 +136,7 @@ TEST_F(CmsStorageDeviceTest, UserRecordRoundTripsWithItsDateKinds) {
     ASSERT_TRUE(SaveUser(QStringLiteral("gamer-2"), model));
 
     QStringList order;
-    const QDomElement root = StoredRoot(kUserFile);
+    const QDomElement root = StoredRoot(CmsStorageDevice::UserDataFileNameFor(QStringLiteral("gamer-2")));
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         order << e.tagName();
     }
@@ -149,7 +150,7 @@ TEST_F(CmsStorageDeviceTest, UserRecordRoundTripsWithItsDateKinds) {
               QStringLiteral("CmsProgress"));
 
     CmsStorageDevice::ResetLatestUserModel();  // read the file, as a new process would
-    const auto read = LoadUser();
+    const auto read = LoadUser(QStringLiteral("gamer-2"));
     ASSERT_NE(read, model);
     EXPECT_EQ(read->Id(), 7);
     EXPECT_EQ(read->GamerTag(), QStringLiteral("Zoë"));
@@ -168,18 +169,40 @@ TEST_F(CmsStorageDeviceTest, UserRecordRoundTripsWithItsDateKinds) {
     EXPECT_EQ(read->AccountLinkingStartupPromptCount(), 2);
 }
 
-TEST_F(CmsStorageDeviceTest, FailedSaveKeepsTheOldFileButAnswersWithTheNewRecord) {
+TEST_F(CmsStorageDeviceTest, FailedSaveKeepsTheOldRecordOnDiskAndInMemory) {
+    const QString file = CmsStorageDevice::UserDataFileNameFor(QStringLiteral("g"));
     auto old = std::make_shared<CmsQzUserModel>();
     old->SetId(1);
     ASSERT_TRUE(SaveUser(QStringLiteral("g"), old));
-    const QByteArray before = folder->ReadFile(kUserFile).value();
+    const QByteArray before = folder->ReadFile(file).value();
 
-    folder->FailWritesTo(kUserFile);
+    folder->FailWritesTo(file);
     auto fresh = std::make_shared<CmsQzUserModel>();
     fresh->SetId(2);
     EXPECT_FALSE(SaveUser(QStringLiteral("g"), fresh));
-    EXPECT_EQ(folder->ReadFile(kUserFile).value(), before);
-    EXPECT_EQ(LoadUser(), fresh);
+    EXPECT_EQ(folder->ReadFile(file).value(), before);
+    EXPECT_EQ(LoadUser(QStringLiteral("g")), old);  // what is answered is what is stored
+}
+
+TEST_F(CmsStorageDeviceTest, EveryUserKeepsTheirOwnRecord) {
+    const auto record = [](const QString& tag, int id) {
+        auto model = std::make_shared<CmsQzUserModel>();
+        model->SetGamerTag(tag);
+        model->SetId(id);
+        return model;
+    };
+    ASSERT_TRUE(SaveUser(QStringLiteral("ann"), record(QStringLiteral("ann"), 1)));
+    ASSERT_TRUE(SaveUser(QStringLiteral("bo/b"), record(QStringLiteral("bo/b"), 2)));
+    CmsStorageDevice::ResetLatestUserModel();
+    EXPECT_EQ(LoadUser(QStringLiteral("ann"))->Id(), 1);
+    EXPECT_EQ(LoadUser(QStringLiteral("bo/b"))->Id(), 2);  // a separator in the id stays in the name
+    EXPECT_TRUE(folder->FileExists(QStringLiteral("QzUserData-bo%2Fb.xml")));
+    EXPECT_EQ(LoadUser(QStringLiteral("cy"))->Id(), 0);
+
+    // The file of earlier versions still reads for its own user, and only for them.
+    folder->WriteFile(kUserFile, StorageXml::WriteUserModel(*record(QStringLiteral("dee"), 4)));
+    EXPECT_EQ(LoadUser(QStringLiteral("dee"))->Id(), 4);
+    EXPECT_EQ(LoadUser(QStringLiteral("cy"))->Id(), 0);
 }
 
 TEST_F(CmsStorageDeviceTest, DamagedFilesAreSetAside) {

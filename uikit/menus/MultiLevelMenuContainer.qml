@@ -2,15 +2,13 @@ import QtQuick
 import Rewinda.Platform.Xaml
 import Rewinda.UiKit
 
-// The layout of MultiLevelMenuContainer: two menu columns and the content side by side. While focus
-// picks in a menu the columns show in full; while it views the content the menus narrow so the content
-// has the room.
-Item {
+// Two menu columns and the content side by side. While focus picks in a menu the columns show in full;
+// while it views the content the menus narrow so the content has the room.
+MultiLevelMenuContainerBase {
     id: root
-    required property MultiLevelMenuContainer control
 
-    property real menuWidth: 280
-    property real narrowMenuWidth: 96
+    property real menuWidth: width / 4
+    property real narrowMenuWidth: width / 12
 
     VisualStateGroup {
         name: "FocusStates"
@@ -34,12 +32,12 @@ Item {
 
     Row {
         anchors.fill: parent
-        anchors.leftMargin: root.control.centeringMargin
-        anchors.rightMargin: root.control.centeringMargin
+        anchors.leftMargin: root.centeringMargin
+        anchors.rightMargin: root.centeringMargin
         Item {
             id: menu1Host
             objectName: "T_Menu1Host"
-            visible: root.control.menu1Visibility === Xaml.Visibility.Visible
+            visible: root.menu1Visibility === Xaml.Visibility.Visible
             width: visible ? root.menuWidth : 0
             height: parent.height
             clip: true
@@ -47,7 +45,7 @@ Item {
         Item {
             id: menu2Host
             objectName: "T_Menu2Host"
-            visible: root.control.menu2Visibility === Xaml.Visibility.Visible
+            visible: root.menu2Visibility === Xaml.Visibility.Visible
             width: visible ? root.menuWidth : 0
             height: parent.height
             clip: true
