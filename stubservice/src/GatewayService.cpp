@@ -202,7 +202,22 @@ void Install(StubContext& context) {
         const GatewayJson json = gateway->Json();
         const Catalogue& catalogue = gateway->catalogue;
         QJsonArray slices;
-        // The hero row mixes the newest episode of each of the first brands with the brands themselves.
+        int segment = 1;
+        for (const Collection& collection : catalogue.Collections()) {
+            QJsonArray items;
+            for (const QString& webSafeTitle : collection.brands) {
+                if (const Brand* brand = catalogue.FindBrand(webSafeTitle)) {
+                    items.append(json.BrandTile(*brand));
+                }
+            }
+            QJsonObject slice = Slice(u"COLLECTION"_s, collection.title, items);
+            slice.insert(u"summary"_s, collection.summary);
+            slice.insert(u"collectionProperties"_s,
+                         QJsonObject{{u"template"_s, u"BOXSET"_s}, {u"segmentId"_s, segment++}});
+            slices.append(slice);
+        }
+        // The hero row (shown on top wherever it stands) mixes the newest episode of each of the first brands
+        // with the brands themselves.
         QJsonArray hero;
         for (const Brand& brand : catalogue.Brands()) {
             if (hero.size() >= 6) {
@@ -219,20 +234,6 @@ void Install(StubContext& context) {
         heroSlice.insert(u"collectionProperties"_s,
                          QJsonObject{{u"template"_s, u"HERO"_s}, {u"segmentId"_s, 100}});
         slices.append(heroSlice);
-        int segment = 1;
-        for (const Collection& collection : catalogue.Collections()) {
-            QJsonArray items;
-            for (const QString& webSafeTitle : collection.brands) {
-                if (const Brand* brand = catalogue.FindBrand(webSafeTitle)) {
-                    items.append(json.BrandTile(*brand));
-                }
-            }
-            QJsonObject slice = Slice(u"COLLECTION"_s, collection.title, items);
-            slice.insert(u"summary"_s, collection.summary);
-            slice.insert(u"collectionProperties"_s,
-                         QJsonObject{{u"template"_s, u"BOXSET"_s}, {u"segmentId"_s, segment++}});
-            slices.append(slice);
-        }
         QJsonArray latest;
         for (const Brand& brand : catalogue.Brands()) {
             const auto onDemand = json.OnDemand(brand);
