@@ -38,6 +38,7 @@
 #include "data/gateway/UserRemindersService.h"
 #include "data/gateway/VaultiaService.h"
 #include "platform/analytics/AnalyticsClient.h"
+#include "platform/media/QtMediaEngineFactory.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataLocation.h"
 #include "platform/storage/JsonLocalSettings.h"
@@ -47,6 +48,7 @@
 #include "platform/system/Dispatcher.h"
 #include "platform/system/Launcher.h"
 #include "platform/system/Scheduler.h"
+#include "playback/PlayerPageViewModel.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/services/AppLocalSettings.h"
 #include "shell/services/BitmapImageWrapperFactory.h"
@@ -71,9 +73,14 @@
 #include "shell/services/UserSignIn.h"
 #include "shell/services/WebExceptionDataExtractor.h"
 #include "shell/services/WindowCurrentService.h"
+#include "shell/viewmodels/home/HomeChildViewModel.h"
+#include "shell/viewmodels/home/HomeViewModel.h"
+#include "shell/viewmodels/menu/MenuViewModel.h"
+#include "shell/viewmodels/search/SearchResultsPageViewModel.h"
 #include "shell/workflow/PlayableContentWorkflowImpl.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
 #include "uikit/behaviours/campaign/CampaignNaming.h"
+#include "uikit/behaviours/campaign/ICampaignTextRules.h"
 
 #include <mutex>
 
@@ -260,10 +267,28 @@ void ServiceLocator::RegisterServices() {
     IoC::Register<shell::IJsonStorageService, shell::JsonStorageService>();
     // Not a single instance: every playback request gets its own workflow.
     container->RegisterTransient<shell::PlayableContentWorkflowImpl, shell::IPlayableContentWorkflowImpl>();
+    // Page view models: every page that asks gets its own.
+    container->RegisterTransient<shell::HomeViewModel>();
+    container->RegisterTransient<shell::HomeChildViewModel>();
+    container->RegisterTransient<shell::MenuViewModel>();
+    container->RegisterTransient<shell::SearchResultsPageViewModel>();
     IoC::Register<data::IDateTimeService, shell::DateTimeService>();
     container->RegisterSingleton<shell::ServerTimeService, shell::IServerTimeService>([](Container& c) {
         const QUrl endpoint(data::DeploymentSettings::Current()->Text(QStringLiteral("serverTimeUrl")));
         return std::make_shared<shell::ServerTimeService>(c.Get<platform::net::HttpTransport>(), endpoint);
+    });
+    container
+        ->RegisterSingleton<platform::media::QtMediaEngineFactory, platform::media::IMediaEngineFactory>();
+    container->RegisterTransient<playback::PlayerPageViewModel>([](Container& c) {
+        auto vm = std::make_shared<playback::PlayerPageViewModel>(c.Get<shell::IUserSignIn>());
+        vm->AssetDataProvider = c.Get<data::IAssetDataProvider>();
+        vm->InStreamAdvertisingService = c.Get<data::IQzInStreamAdvertisingService>();
+        vm->RecommendationsService = c.Get<data::IRecommendationsService>();
+        vm->StorageDevice = c.Get<data::ICmsStorageDevice>();
+        vm->UserHistoryService = c.Get<data::IUserHistoryService>();
+        vm->DateTimeService = c.Get<data::IDateTimeService>();
+        vm->FreeWheelDeviceIdService = c.Get<shell::IFreeWheelDeviceIdService>();
+        return vm;
     });
 }
 

@@ -221,6 +221,24 @@ void Install(StubContext& context) {
                          QJsonObject{{u"template"_s, u"BOXSET"_s}, {u"segmentId"_s, segment++}});
             slices.append(slice);
         }
+        // The hero row (shown on top wherever it stands) mixes the newest episode of each of the first brands
+        // with the brands themselves.
+        QJsonArray hero;
+        for (const Brand& brand : catalogue.Brands()) {
+            if (hero.size() >= 6) {
+                break;
+            }
+            const auto onDemand = json.OnDemand(brand);
+            if (hero.size() % 2 == 1 && !onDemand.empty() && onDemand.back()->HasMediaLink()) {
+                hero.append(json.EpisodeTile(*onDemand.back()));
+            } else {
+                hero.append(json.BrandTile(brand));
+            }
+        }
+        QJsonObject heroSlice = Slice(u"COLLECTION"_s, u"Featured"_s, hero);
+        heroSlice.insert(u"collectionProperties"_s,
+                         QJsonObject{{u"template"_s, u"HERO"_s}, {u"segmentId"_s, 100}});
+        slices.append(heroSlice);
         QJsonArray latest;
         for (const Brand& brand : catalogue.Brands()) {
             const auto onDemand = json.OnDemand(brand);
@@ -228,7 +246,17 @@ void Install(StubContext& context) {
                 latest.append(json.EpisodeTile(*onDemand.back()));
             }
         }
+        // A row type clients do not know, then the same tiles as a row they do.
         slices.append(Slice(u"EPISODE"_s, u"Latest episodes"_s, latest));
+        QJsonObject mostPopular = Slice(u"MOST_POPULAR"_s, u"Most popular"_s, latest);
+        mostPopular.insert(u"collectionProperties"_s, QJsonObject{{u"template"_s, u"LEVEL"_s}});
+        slices.append(mostPopular);
+        // Tiles of a kind clients cannot open: the row is dropped.
+        QJsonArray collectionTiles;
+        for (const Collection& collection : catalogue.Collections()) {
+            collectionTiles.append(QJsonObject{{u"type"_s, u"collection"_s}, {u"title"_s, collection.title}});
+        }
+        slices.append(Slice(u"COLLECTION"_s, u"Collections"_s, collectionTiles));
         QJsonArray popular;
         for (const Brand& brand : catalogue.Brands()) {
             popular.append(json.BrandTile(brand));
@@ -244,6 +272,20 @@ void Install(StubContext& context) {
                 }
             }
             slices.append(Slice(u"CONTINUE_WATCHING"_s, u"Continue watching"_s, items));
+            const auto favourites = gateway->viewers.With(*viewer, json.Now(), [](ViewerLists& lists) {
+                QStringList keys;
+                for (const auto& entry : lists.favourites) {
+                    keys.append(entry.key);
+                }
+                return keys;
+            });
+            QJsonArray myList;
+            for (const QString& key : favourites) {
+                if (const Brand* brand = catalogue.FindBrand(key)) {
+                    myList.append(json.BrandTile(*brand));
+                }
+            }
+            slices.append(Slice(u"MYLIST"_s, u"My List"_s, myList));
         }
         // A second group that clients ignore: only the first one is the page.
         const QJsonArray groups{

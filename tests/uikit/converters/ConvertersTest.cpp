@@ -147,6 +147,10 @@ TEST(VisibilityConvertersTest, Table) {
         {"reveal non-bool", c::BooleanToPasswordRevealMode(1), QStringLiteral("Hidden")},
         {"reveal back", c::BooleanToPasswordRevealModeBack(QStringLiteral("Visible")), true},
         {"flip", c::BooleanFlip(true), false},
+        {"foreground true", c::BooleanToForegroundColour(true, QColor(Qt::red), QColor(Qt::blue)),
+         QColor(Qt::red)},
+        {"foreground non-bool", c::BooleanToForegroundColour(1, QColor(Qt::red), QColor(Qt::blue)),
+         QColor(Qt::blue)},
         {"pass", c::PassThrough(QStringLiteral("same")), QStringLiteral("same")},
         {"one item", c::ListDoesnotContainMultipleItemsBoolean(Of(&one)), true},
         {"two items", c::ListDoesnotContainMultipleItemsBoolean(Of(&two)), false},
@@ -490,4 +494,32 @@ TEST(ChannelConvertersTest, ThemeIdFallsBackToTheDefaultTheme) {
     EXPECT_EQ(c::ThemeIdToTheme(QStringLiteral("other")).toMap().value(QStringLiteral("cta")),
               QStringLiteral("#333333"));
     ThemeSettings::Reset();
+}
+
+TEST(ConverterServicesTest, TheKitSuppliesTheCopyTextsItsConvertersName) {
+    c::ConverterServices services;  // no string table at all
+    services.culture = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    for (const char* key :
+         {"SeriesEpisode", "AgeRatingG", "AgeRating16", "AgeRating18", "ConfirmAge", "ConfirmAgeNotXbox",
+          "ConfirmAgeZeroNotXbox", "Duration-Mins", "Duration-OneDayLeft", "Duration-NDaysLeft",
+          "Duration-NHoursLeft", "Duration-OneHourLeft", "CatchUpDate-Today", "CatchUpDate-Yesterday",
+          "AutoplayCounter-PlayingIn"}) {
+        EXPECT_FALSE(services.CopyText(QString::fromLatin1(key)).isEmpty()) << key;
+    }
+    EXPECT_EQ(c::ChannelCodeToDisplayName(QStringLiteral("pv"), services), QStringLiteral("Pravo"));
+    EXPECT_EQ(services.CopyText(QStringLiteral("NoSuchKey")), QStringLiteral(""));
+}
+
+TEST(DateTimeConvertersTest, DurationAndTimeRemainingUsesTheViewsAvailabilityText) {
+    auto services = Services();
+    EpisodeModel episode;
+    episode.SetDurationTimespan(TimeSpan::FromTicks(qint64(44.5 * TimeSpan::TicksPerMinute)));
+    episode.SetAvailableEnd(DateTime(2016, 9, 30, 0, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services), QStringLiteral("44 mins"));
+    services.availabilityText = [](const EpisodeModel&) { return QStringLiteral("22 days left"); };
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services),
+              QStringLiteral("44 mins | 22 days left"));
+    episode.SetAvailableEnd(DateTime(3000, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services), QStringLiteral("44 mins"));
+    EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(1, services), kNone);
 }

@@ -8,7 +8,9 @@
 #include "data/gateway/SliceModel.h"
 #include "shell/services/SucessMessageModel.h"
 #include "uikit/selectors/ApplicationResources.h"
-#include "uikit/selectors/DataTemplateSelectors.h"
+#include "uikit/selectors/HeroSliceItemDataTemplateSelector.h"
+#include "uikit/selectors/TemplateResolver.h"
+#include "uikit/selectors/ToastNotificationDataTemplateSelector.h"
 
 using namespace rewinda::uikit;
 
