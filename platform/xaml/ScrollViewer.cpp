@@ -159,6 +159,10 @@ void ScrollViewer::BringIntoView(QQuickItem* element) {
             continue;
         }
         ScrollViewer* viewer = For(ancestor);
+        if (!viewer->ScrollsToFocus()) {
+            element = ancestor;
+            continue;
+        }
         const QRectF shown = element->mapRectToItem(ancestor, element->boundingRect());
         const double dx = Shift(shown.left(), shown.right(), viewer->ViewportWidth());
         const double dy = Shift(shown.top(), shown.bottom(), viewer->ViewportHeight());
