@@ -73,6 +73,10 @@
 #include "shell/services/UserSignIn.h"
 #include "shell/services/WebExceptionDataExtractor.h"
 #include "shell/services/WindowCurrentService.h"
+#include "shell/viewmodels/home/HomeChildViewModel.h"
+#include "shell/viewmodels/home/HomeViewModel.h"
+#include "shell/viewmodels/menu/MenuViewModel.h"
+#include "shell/viewmodels/search/SearchResultsPageViewModel.h"
 #include "shell/workflow/PlayableContentWorkflowImpl.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
 #include "uikit/behaviours/campaign/CampaignNaming.h"
@@ -263,6 +267,11 @@ void ServiceLocator::RegisterServices() {
     IoC::Register<shell::IJsonStorageService, shell::JsonStorageService>();
     // Not a single instance: every playback request gets its own workflow.
     container->RegisterTransient<shell::PlayableContentWorkflowImpl, shell::IPlayableContentWorkflowImpl>();
+    // Page view models: every page that asks gets its own.
+    container->RegisterTransient<shell::HomeViewModel>();
+    container->RegisterTransient<shell::HomeChildViewModel>();
+    container->RegisterTransient<shell::MenuViewModel>();
+    container->RegisterTransient<shell::SearchResultsPageViewModel>();
     IoC::Register<data::IDateTimeService, shell::DateTimeService>();
     container->RegisterSingleton<shell::ServerTimeService, shell::IServerTimeService>([](Container& c) {
         const QUrl endpoint(data::DeploymentSettings::Current()->Text(QStringLiteral("serverTimeUrl")));

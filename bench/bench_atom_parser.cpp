@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QXmlStreamReader>
@@ -25,7 +24,7 @@
 #include <mutex>
 #include <thread>
 
-#include "CatalogueAtom.h"
+#include "BenchFeeds.h"
 #include "data/cms/feeds/UriEncoder.h"
 #include "data/cms/parser/VelmoraAtomFeedHelper.h"
 #include "data/foundation/IDateTimeService.h"
@@ -123,24 +122,7 @@ struct Fixture {
 };
 
 Fixture MakeFeed(int entries) {
-    QString error;
-    static const auto catalogue =
-        stub::Catalogue::Load(QStringLiteral(REWINDA_SOURCE_DIR "/stubservice/fixtures/catalogue"), &error);
-    if (!catalogue) {
-        qFatal("cannot load the fixture catalogue: %s", qPrintable(error));
-    }
-    const stub::CatalogueAtom atom(QStringLiteral("http://127.0.0.1:8765"), QStringLiteral("PROD"),
-                                   QDateTime::currentDateTimeUtc());
-    const auto episodes = catalogue->Episodes();
-    Fixture result;
-    result.feed = atom.Feed(QStringLiteral("All episodes"), atom.Root() + QStringLiteral("all.atom"),
-                            [&](QXmlStreamWriter& xml) {
-                                for (int i = 0; i < entries; ++i) {
-                                    atom.WriteEpisodeEntry(xml, *episodes[i % episodes.size()]);
-                                }
-                            });
-    result.entries = entries;
-    return result;
+    return {bench::EpisodeFeed(entries), entries};
 }
 
 const Fixture& Feed(int entries) {

@@ -20,6 +20,10 @@ namespace rewinda::platform::media {
 class AdHandlerPlugin;
 }
 
+namespace rewinda::platform::xaml {
+class KeyRoutedEventArgs;
+}
+
 namespace rewinda::playback {
 
 class PlayerPageViewModel;
@@ -41,6 +45,8 @@ class PlayerPageView : public views::CoreView {
 public:
     static constexpr std::chrono::milliseconds kAdScheduleWait{5000};
     static constexpr std::chrono::milliseconds kControlPanelInterval{5000};
+    // A tap waits this long for a second one before it plays or pauses.
+    static constexpr std::chrono::milliseconds kSingleTapDelay{200};
 
     explicit PlayerPageView(QQuickItem* parent = nullptr);
     ~PlayerPageView() override;
@@ -78,6 +84,21 @@ public:
     void PluginPlaybackRateChanged(ForwardRewindPlugin* sender, const PlaybackRateChangedEventArgs& e);
     void ControlPanelTimerTick();
 
+    // Interaction: taps, the control panel, keys and the console's panel buttons.
+    // Plays a paused programme and pauses a playing one; adverts are not the viewer's to pause.
+    Q_INVOKABLE void TogglePlayPause();
+    void Player_Tapped();
+    void Player_DoubleTapped();
+    void Player_IsInteractiveChanged();
+    void InteractiveViewModel_CurrentStateChanged();
+    Q_INVOKABLE void PlayerView_KeyDown(rewinda::platform::xaml::KeyRoutedEventArgs* e);
+    Q_INVOKABLE void Button_Loaded(QQuickItem* button);
+    Q_INVOKABLE void OnPointerPressed();
+    Q_INVOKABLE void OnPointerMoved();
+    void ButtonKeyDown(platform::xaml::KeyRoutedEventArgs* e);
+    void RewindButton_KeyDown(platform::xaml::KeyRoutedEventArgs* e);
+    bool IsCursorHidden() const { return _cursorHidden; }
+
 signals:
     void playerChanged();
     void playerVisibleChanged();
@@ -95,6 +116,12 @@ private:
     void SetPlaybackRateText(const QString& text);
     void PlayerPageView_Loaded();
     void PlayerPageView_Unloaded();
+    void SetupButtons();
+    void RestartControlPanelTimer();
+    void ShowCursor();
+    void HideCursor();
+    QString CurrentState(const QString& group) const;
+    QQuickItem* Named(const QString& name) const;
 
     std::shared_ptr<AdGate> _adSemaphore;
     std::unique_ptr<platform::media::MediaPlayer> _player;
@@ -123,6 +150,11 @@ private:
     bool _focusGiven = false;
     bool _registeredForSuspension = false;
     QString _playbackRateText;
+    bool singleTap = false;
+    bool _cursorHidden = false;
+    QPointer<QQuickItem> _playButton;
+    QPointer<QQuickItem> _rewindButton;
+    QPointer<QQuickItem> _forwardButton;
 };
 
 }  // namespace rewinda::playback

@@ -15,19 +15,11 @@ PlayerPageView {
     readonly property var mediaPlayer: page.player
     readonly property bool advertising: mediaPlayer !== null && mediaPlayer.isAdvertising
 
-    function togglePlay() {
-        if (!mediaPlayer || advertising)
-            return
-        if (mediaPlayer.isPlaying)
-            mediaPlayer.Pause()
-        else
-            mediaPlayer.PlayResume()
-    }
+    RoutedEvents.onKeyDown: (e) => page.PlayerView_KeyDown(e)
 
     Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_MediaTogglePlayPause) {
-            page.togglePlay()
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_MediaTogglePlayPause) {
+            page.TogglePlayPause()
             event.accepted = true
         }
     }
@@ -58,8 +50,12 @@ PlayerPageView {
         }
 
         MouseArea {
+            objectName: "PlayerSurface"
             anchors.fill: parent
-            onClicked: page.togglePlay()
+            hoverEnabled: true
+            onPositionChanged: page.OnPointerMoved()
+            onPressed: page.OnPointerPressed()
+            onClicked: if (page.mediaPlayer) page.mediaPlayer.RaiseTapped()
             onDoubleClicked: if (page.mediaPlayer) page.mediaPlayer.RaiseDoubleTapped()
         }
     }
@@ -104,10 +100,42 @@ PlayerPageView {
         }
     }
 
+    Column {
+        id: pauseStackPanel
+        objectName: "PauseStackPanel"
+        visible: false
+        anchors { left: parent.left; top: parent.top; margins: Theme.pageMargin }
+        spacing: Theme.spacingS
+        Text {
+            text: page.vm ? page.vm.episodeTitle : ""
+            textFormat: Text.PlainText
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+        }
+        Text {
+            text: page.vm ? page.vm.episodeSubtitle : ""
+            textFormat: Text.PlainText
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSubtitle
+        }
+    }
+
+    // Filled by the watch-next panel; collapsed unless one of its states opens it.
+    Item {
+        id: watchNextGrid
+        objectName: "WatchNextGrid"
+        anchors.fill: parent
+        visible: false
+    }
+
     Rectangle {
         id: controlPanel
         objectName: "ControlPanel"
-        visible: page.playerVisible
+        property bool shown: false
+        visible: page.playerVisible && shown
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Theme.barHeight + 2 * Theme.spacingM
         color: Theme.scrim
@@ -117,55 +145,55 @@ PlayerPageView {
             anchors { left: parent.left; leftMargin: Theme.pageMargin; verticalCenter: parent.verticalCenter }
             spacing: Theme.spacingM
 
-            Rectangle {
+            PlayerControlButton {
+                objectName: "CustomRewindButton"
+                visible: page.isXbox
+                glyph: "rewind"
+                QzRewindButtonBehaviour { player: page.mediaPlayer }
+                Component.onCompleted: if (page.isXbox) page.Button_Loaded(this)
+            }
+            PlayerControlButton {
                 id: playButton
                 objectName: "CustomPlayButton"
-                width: Theme.controlHeight
-                height: Theme.controlHeight
-                radius: height / 2
-                color: page.advertising ? Theme.surface : Theme.accent
-                border.width: activeFocus ? Theme.focusBorderWidth : 0
-                border.color: Theme.highlight
-                activeFocusOnTab: true
-                // Pause bars while playing, a play triangle otherwise.
-                Row {
-                    anchors.centerIn: parent
-                    spacing: Theme.spacingXs
-                    visible: page.mediaPlayer !== null && page.mediaPlayer.isPlaying
-                    Rectangle { width: Theme.spacingXs; height: Theme.iconSize / 2; color: Theme.textOnAccent }
-                    Rectangle { width: Theme.spacingXs; height: Theme.iconSize / 2; color: Theme.textOnAccent }
+                glyph: "play"
+                enabled: !page.advertising
+                onClicked: page.TogglePlayPause()
+                QzPlayButtonBehaviour { viewModel: page.mediaPlayer }
+                VisualStateGroup {
+                    name: "PlayStates"
+                    states: [
+                        State { name: "Paused"; PropertyChanges { target: playButton; glyph: "play" } },
+                        State { name: "Playing"; PropertyChanges { target: playButton; glyph: "pause" } }
+                    ]
                 }
-                Canvas {
-                    anchors.centerIn: parent
-                    width: Theme.iconSize / 2
-                    height: Theme.iconSize / 2
-                    visible: !(page.mediaPlayer !== null && page.mediaPlayer.isPlaying)
-                    onPaint: {
-                        const context = getContext("2d")
-                        context.reset()
-                        context.fillStyle = Theme.textOnAccent
-                        context.beginPath()
-                        context.moveTo(0, 0)
-                        context.lineTo(width, height / 2)
-                        context.lineTo(0, height)
-                        context.closePath()
-                        context.fill()
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: page.togglePlay()
-                }
-                Keys.onReturnPressed: page.togglePlay()
+                Component.onCompleted: if (page.isXbox) page.Button_Loaded(this)
             }
+            PlayerControlButton {
+                objectName: "CustomForwardButton"
+                visible: page.isXbox
+                glyph: "forward"
+                QzFastForwardButtonBehaviour { player: page.mediaPlayer }
+                Component.onCompleted: if (page.isXbox) page.Button_Loaded(this)
+            }
+        }
+
+        Text {
+            id: elapsed
+            objectName: "ElapsedTime"
+            anchors { left: transport.right; leftMargin: Theme.spacingL; verticalCenter: parent.verticalCenter }
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            visible: !page.advertising
+            QzTimeElapsedBehavior { viewModel: page.mediaPlayer }
         }
 
         Item {
             id: timeline
             objectName: "Timeline"
             anchors {
-                left: transport.right; leftMargin: Theme.spacingL
-                right: parent.right; rightMargin: Theme.pageMargin
+                left: elapsed.right; leftMargin: Theme.spacingM
+                right: total.left; rightMargin: Theme.spacingM
                 verticalCenter: parent.verticalCenter
             }
             height: Theme.spacingS
@@ -196,6 +224,37 @@ PlayerPageView {
                     x: timeline.duration > 0 ? timeline.width * modelData / timeline.duration : 0
                     color: Theme.highlight
                 }
+            }
+        }
+
+        Text {
+            id: total
+            objectName: "TotalDuration"
+            anchors {
+                right: fullscreenButton.visible ? fullscreenButton.left : parent.right
+                rightMargin: fullscreenButton.visible ? Theme.spacingM : Theme.pageMargin
+                verticalCenter: parent.verticalCenter
+            }
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            visible: !page.advertising
+            QzTotalDurationBehaviour { viewModel: page.mediaPlayer }
+        }
+
+        PlayerControlButton {
+            id: fullscreenButton
+            objectName: "FullscreenButton"
+            visible: !page.isXbox
+            anchors { right: parent.right; rightMargin: Theme.pageMargin; verticalCenter: parent.verticalCenter }
+            glyph: "fullscreen"
+            QzFullscreenButtonBehaviour {}
+            VisualStateGroup {
+                name: "FullscreenStates"
+                states: [
+                    State { name: "IsFullscreen"; PropertyChanges { target: fullscreenButton; glyph: "exitFullscreen" } },
+                    State { name: "IsNotFullscreen"; PropertyChanges { target: fullscreenButton; glyph: "fullscreen" } }
+                ]
             }
         }
     }
@@ -253,8 +312,30 @@ PlayerPageView {
     VisualStateGroup {
         name: "InteractiveStates"
         states: [
-            State { name: "StartInteracting" },
-            State { name: "StopInteracting" }
+            State { name: "StartInteracting"; PropertyChanges { target: controlPanel; shown: true } },
+            State { name: "StopInteracting"; PropertyChanges { target: controlPanel; shown: false } }
+        ]
+    }
+    VisualStateGroup {
+        name: "PauseElementStates"
+        states: [
+            State { name: "PauseElementVisible"; PropertyChanges { target: pauseStackPanel; visible: true } },
+            State { name: "PauseElementCollapsed" }
+        ]
+    }
+    VisualStateGroup {
+        name: "InfoPanelStates"
+        states: [
+            State { name: "InfoPanelOpen" },
+            State { name: "InfoPanelClosed" }
+        ]
+    }
+    VisualStateGroup {
+        name: "WatchNextPanelStates"
+        states: [
+            State { name: "WatchNextPanelOpen"; PropertyChanges { target: watchNextGrid; visible: true } },
+            State { name: "WatchNextPanelClosed" },
+            State { name: "WatchNextPanelEndCreditsOpen"; PropertyChanges { target: watchNextGrid; visible: true } }
         ]
     }
 }

@@ -320,7 +320,9 @@ bool XmlElement::Is(QStringView ns, QStringView localName) const {
         return false;
     }
     const Data::Name& name = _data->NameOf(_index);
-    return name.local == localName && name.ns == ns;
+    // Lengths first: most names a reader asks about differ in length, and this is asked very often.
+    return name.local.size() == localName.size() && name.ns.size() == ns.size() && name.local == localName &&
+           name.ns == ns;
 }
 
 XmlElement XmlElement::Sibling(std::int32_t from, QStringView tagName, bool anyName) const {

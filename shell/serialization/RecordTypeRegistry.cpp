@@ -11,6 +11,9 @@
 #include "data/foundation/models/ResumeModel.h"
 #include "data/foundation/models/SelectedEpisodesModel.h"
 #include "data/foundation/models/SeriesModel.h"
+#include "data/gateway/CollectionPropertiesModel.h"
+#include "data/gateway/SliceItemModel.h"
+#include "data/gateway/SliceModel.h"
 #include "shell/navigation/PlayerPageModel.h"
 #include "shell/navigation/models/CatchUpDayModelEx.h"
 #include "shell/navigation/models/CatchUpPageModel.h"
@@ -20,7 +23,17 @@
 #include "shell/navigation/models/ContinuationModel.h"
 #include "shell/navigation/models/ExceptionDetailsModel.h"
 #include "shell/navigation/models/GenreModelEx.h"
+#include "shell/navigation/models/HelpPageModel.h"
+#include "shell/navigation/models/HomeChildModel.h"
+#include "shell/navigation/models/HomePageModel.h"
+#include "shell/navigation/models/SearchModel.h"
+#include "shell/navigation/models/SettingsPageModel.h"
 #include "shell/navigation/models/SignInDialogModel.h"
+#include "shell/navigation/models/VaultiaPageModel.h"
+#include "shell/viewmodels/brand/AboutThisEpisodeDialogModel.h"
+#include "shell/viewmodels/brand/AboutThisProgrammeDialogModel.h"
+#include "shell/viewmodels/brand/BrandHubVaultiaModel.h"
+#include "shell/viewmodels/brand/SeriesModel.h"
 
 namespace rewinda::shell {
 
@@ -103,14 +116,29 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         r.Add<CollectionsResultsPageModel>();
         r.Add<ContinuationModel>();
         r.Add<CollectionsGroupContinuationModel>();
+        // The menu's pages and the home rows.
+        r.Add<HomePageModel>();
+        r.Add<HomeChildModel>();
+        r.Add<VaultiaPageModel>();
+        r.Add<SearchModel>();
+        r.Add<SettingsPageModel>();
+        r.Add<HelpPageModel>();
         // The playback workflow's dialogs. The guidance dialog's record holds no settings.
         r.Add<data::GuidanceDialogModel>();
         r.Add<SignInDialogModel>();
+        // The brand page's sections and dialogs.
+        r.Add<BrandHubVaultiaModel>();
+        r.Add<SeriesModel>(QStringLiteral("BrandHubSeriesModel"));
+        r.Add<AboutThisProgrammeDialogModel>();
+        r.Add<AboutThisEpisodeDialogModel>();
         // Records held inside those.
         r.Add<data::ImageModel>();
         r.Add<data::ResumeModel>();
         r.Add<data::SeriesModel>();
         r.Add<data::SelectedEpisodesModel>();
+        r.Add<data::SliceModel>();
+        r.Add<data::SliceItemModel>();
+        r.Add<data::CollectionPropertiesModel>();
         return r;
     }();
     return registry;
