@@ -195,6 +195,12 @@ TEST_F(FocusTest, FocusScrollsItsElementIntoEveryViewerAroundItButAPointerDoesNo
     ASSERT_TRUE(FocusManager::Focus(named("far"), FocusState::Keyboard));
     EXPECT_EQ(strip->HorizontalOffset(), 0);
     EXPECT_EQ(outer->VerticalOffset(), 300);
+
+    // A page not laid out yet keeps its offset for when it is.
+    page->setProperty("contentY", 0);
+    page->setHeight(0);
+    ASSERT_TRUE(FocusManager::Focus(named("low"), FocusState::Programmatic));
+    EXPECT_EQ(outer->VerticalOffset(), 0);
 }
 
 }  // namespace
