@@ -4,6 +4,7 @@
 
 #include "platform/xaml/PageRegistry.h"
 #include "playback/PlaybackModule.h"
+#include "views/placeholder/PlaceholderView.h"
 
 void qml_register_types_Rewinda_Views();
 
@@ -24,8 +25,17 @@ void ViewsModule::RegisterPages() {
     registry.Register(QStringLiteral("ExtendedSplashScreen"), layout("ExtendedSplashScreen.qml"));
     registry.Register(QStringLiteral("WelcomeView"), layout("WelcomeView.qml"));
     registry.Register(QStringLiteral("MenuView"), layout("MenuView.qml"));
+    registry.Register(QStringLiteral("HomeView"), layout("HomeView.qml"));
+    registry.Register(QStringLiteral("HomeChildView"), layout("HomeChildView.qml"));
+    registry.Register(QStringLiteral("SearchResultsPageView"), layout("SearchResultsPageView.qml"));
     registry.Register(QStringLiteral("PlayerPageView"),
                       QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Playback/PlayerPageView.qml")));
+    // Sections without a page of their own yet are named by a placeholder page.
+    for (const auto& section : PlaceholderView::Sections()) {
+        if (!registry.Contains(section.first)) {
+            registry.Register(section.first, layout("PlaceholderView.qml"));
+        }
+    }
 }
 
 }  // namespace rewinda::views
