@@ -38,6 +38,7 @@
 #include "data/gateway/UserRemindersService.h"
 #include "data/gateway/VaultiaService.h"
 #include "platform/analytics/AnalyticsClient.h"
+#include "platform/media/QtMediaEngineFactory.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataLocation.h"
 #include "platform/storage/JsonLocalSettings.h"
@@ -47,6 +48,7 @@
 #include "platform/system/Dispatcher.h"
 #include "platform/system/Launcher.h"
 #include "platform/system/Scheduler.h"
+#include "playback/PlayerPageViewModel.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/services/AppLocalSettings.h"
 #include "shell/services/BitmapImageWrapperFactory.h"
@@ -78,6 +80,7 @@
 #include "shell/workflow/PlayableContentWorkflowImpl.h"
 #include "uikit/behaviours/PropertyDebouncer.h"
 #include "uikit/behaviours/campaign/CampaignNaming.h"
+#include "uikit/behaviours/campaign/ICampaignTextRules.h"
 
 #include <mutex>
 
@@ -273,6 +276,19 @@ void ServiceLocator::RegisterServices() {
     container->RegisterSingleton<shell::ServerTimeService, shell::IServerTimeService>([](Container& c) {
         const QUrl endpoint(data::DeploymentSettings::Current()->Text(QStringLiteral("serverTimeUrl")));
         return std::make_shared<shell::ServerTimeService>(c.Get<platform::net::HttpTransport>(), endpoint);
+    });
+    container
+        ->RegisterSingleton<platform::media::QtMediaEngineFactory, platform::media::IMediaEngineFactory>();
+    container->RegisterTransient<playback::PlayerPageViewModel>([](Container& c) {
+        auto vm = std::make_shared<playback::PlayerPageViewModel>(c.Get<shell::IUserSignIn>());
+        vm->AssetDataProvider = c.Get<data::IAssetDataProvider>();
+        vm->InStreamAdvertisingService = c.Get<data::IQzInStreamAdvertisingService>();
+        vm->RecommendationsService = c.Get<data::IRecommendationsService>();
+        vm->StorageDevice = c.Get<data::ICmsStorageDevice>();
+        vm->UserHistoryService = c.Get<data::IUserHistoryService>();
+        vm->DateTimeService = c.Get<data::IDateTimeService>();
+        vm->FreeWheelDeviceIdService = c.Get<shell::IFreeWheelDeviceIdService>();
+        return vm;
     });
 }
 

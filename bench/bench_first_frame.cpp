@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -23,23 +24,31 @@ namespace {
 
 using namespace rewinda;
 
-testing::StubService& Stub() {
+// The suite's stub; null when it cannot start (no stub binary, no generated media).
+testing::StubService* Stub() {
     static testing::StubService* stub = [] {
         auto* service = new testing::StubService();
         QString error;
-        if (!service->Start(&error)) {
-            qFatal("cannot start the stub: %s", qPrintable(error));
+        if (!QFile::exists(testing::StubService::DefaultMediaDir() +
+                           QStringLiteral("/programmes/prog-02m/master.m3u8")) ||
+            !service->Start(&error)) {
+            delete service;
+            return static_cast<testing::StubService*>(nullptr);
         }
         return service;
     }();
-    return *stub;
+    return stub;
 }
 
 QUrl Programme() {
-    return Stub().Url(QStringLiteral("/media/programmes/prog-02m/master.m3u8"));
+    return Stub()->Url(QStringLiteral("/media/programmes/prog-02m/master.m3u8"));
 }
 
 void BM_PlayerFirstFrame(benchmark::State& state) {
+    if (!Stub()) {
+        state.SkipWithError("the stub or its media is missing: run ./dev build");
+        return;
+    }
     double movingMs = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -83,8 +92,8 @@ BENCHMARK(BM_PlayerFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 void BM_FfmpegFirstFrame(benchmark::State& state) {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty()) {
-        state.SkipWithError("ffmpeg is not installed");
+    if (ffmpeg.isEmpty() || !Stub()) {
+        state.SkipWithError("ffmpeg, the stub or its media is missing");
         return;
     }
     for (auto _ : state) {

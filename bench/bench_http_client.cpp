@@ -1,7 +1,8 @@
-// Throughput of HttpClient against loopback servers, each beside its floor: the same transfers driven by
-// bare libcurl multi on the calling thread, with the same concurrency and connection limit. And how long a
-// reply takes from the server's last byte to the completion running on the UI thread.
-// Goals: sequential within 1.2x of its floor, 64 parallel within 1.1x.
+// Throughput of HttpClient against a loopback server, each figure beside its floor in the same run: the
+// same transfers driven by bare libcurl multi on the calling thread, with the same concurrency and
+// connection limit (counters floor_us and vs_floor). And how long a reply takes from the server's last
+// byte to the completion running on the UI thread.
+// Goals: vs_floor at most 1.2 for sequential GETs, at most 1.1 for 64 in parallel.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -92,8 +93,11 @@ public:
         }
         int running = count;
         while (running > 0) {
+            const int before = running;
             curl_multi_perform(_multi, &running);
-            if (running > 0) {
+            // A finished transfer hands its connection to one still waiting, which moves on only in the
+            // next perform: no socket event would end the poll.
+            if (running > 0 && running == before) {
                 curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
             }
         }
@@ -118,60 +122,56 @@ private:
     CURLM* _multi = nullptr;
 };
 
-void BM_SequentialSmallGets(benchmark::State& state) {
-    SmallGetServer server;
-    HttpClient client(std::make_shared<rewinda::platform::system::QtDispatcher>());
-    const QUrl url = server.Url();
-    for (auto _ : state) {
-        bool done = false;
+// Runs `batch` GETs at once through HttpClient and waits on the UI thread until every completion ran.
+void ClientGets(HttpClient& client, const QUrl& url, int batch) {
+    int done = 0;
+    for (int i = 0; i < batch; ++i) {
         client.Send(Get(url), [&](HttpResult result) {
             benchmark::DoNotOptimize(result.response.body.size());
-            done = true;
+            ++done;
         });
-        PumpUntil([&] { return done; });
     }
-    state.SetItemsProcessed(state.iterations());
+    PumpUntil([&] { return done == batch; });
 }
-BENCHMARK(BM_SequentialSmallGets)->UseRealTime();
 
-void BM_SequentialSmallGetsFloor(benchmark::State& state) {
-    SmallGetServer server;
-    BareCurlMulti curl;
-    const std::string url = server.Url().toString().toStdString();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(curl.Get(url, 1));
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_SequentialSmallGetsFloor)->UseRealTime();
-
-void BM_ParallelSmallGets(benchmark::State& state) {
+// Each iteration runs the batch through HttpClient, then the same batch through the floor, against one
+// server, so that both see the same load on the machine. The iteration time is HttpClient's; the
+// counters give the floor's time per batch and the ratio of the two over the whole run.
+void SmallGetsBesideTheFloor(benchmark::State& state, int batch) {
     SmallGetServer server;
     HttpClient client(std::make_shared<rewinda::platform::system::QtDispatcher>());
-    const QUrl url = server.Url();
-    const int batch = int(state.range(0));
-    for (auto _ : state) {
-        int done = 0;
-        for (int i = 0; i < batch; ++i) {
-            client.Send(Get(url), [&](HttpResult) { ++done; });
-        }
-        PumpUntil([&] { return done == batch; });
-    }
-    state.SetItemsProcessed(state.iterations() * batch);
-}
-BENCHMARK(BM_ParallelSmallGets)->Arg(64)->UseRealTime();
-
-void BM_ParallelSmallGetsFloor(benchmark::State& state) {
-    SmallGetServer server;
     BareCurlMulti curl;
-    const std::string url = server.Url().toString().toStdString();
-    const int batch = int(state.range(0));
+    const QUrl url = server.Url();
+    const std::string plainUrl = url.toString().toStdString();
+    ClientGets(client, url, batch);  // both open their connections before timing starts
+    curl.Get(plainUrl, batch);
+    double clientSeconds = 0;
+    double floorSeconds = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(curl.Get(url, batch));
+        const auto start = SteadyClock::now();
+        ClientGets(client, url, batch);
+        const auto clientDone = SteadyClock::now();
+        benchmark::DoNotOptimize(curl.Get(plainUrl, batch));
+        const auto floorDone = SteadyClock::now();
+        const double clientTime = std::chrono::duration<double>(clientDone - start).count();
+        clientSeconds += clientTime;
+        floorSeconds += std::chrono::duration<double>(floorDone - clientDone).count();
+        state.SetIterationTime(clientTime);
     }
     state.SetItemsProcessed(state.iterations() * batch);
+    state.counters["floor_us"] = benchmark::Counter(floorSeconds * 1e6 / double(state.iterations()));
+    state.counters["vs_floor"] = benchmark::Counter(floorSeconds > 0 ? clientSeconds / floorSeconds : 0);
 }
-BENCHMARK(BM_ParallelSmallGetsFloor)->Arg(64)->UseRealTime();
+
+void BM_SequentialSmallGets(benchmark::State& state) {
+    SmallGetsBesideTheFloor(state, 1);
+}
+BENCHMARK(BM_SequentialSmallGets)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ParallelSmallGets(benchmark::State& state) {
+    SmallGetsBesideTheFloor(state, int(state.range(0)));
+}
+BENCHMARK(BM_ParallelSmallGets)->Arg(64)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A bare keep-alive server that notes when it has handed the last byte of each reply to the kernel.
 class StampingServer {

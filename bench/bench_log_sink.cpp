@@ -18,7 +18,7 @@ namespace {
 
 using namespace rewinda::platform::logging;
 
-constexpr int kBatch = 1000;
+constexpr int kBatch = 10000;
 
 // What the application logs most: requests, player transitions, an occasional credential.
 const std::vector<QString>& Messages() {

@@ -1,15 +1,48 @@
 #include "playback/PlayerPageView.h"
 
+#include <QCursor>
+#include <QQuickWindow>
+
+#include "data/foundation/DeviceFamily.h"
 #include "data/foundation/IoC.h"
-#include "data/foundation/LogCategories.h"
+#include "data/foundation/Localization.h"
+#include "data/foundation/net/NavigateToErrorMessage.h"
+#include "platform/media/AdaptivePlugin.h"
+#include "platform/media/MediaLog.h"
+#include "platform/media/QtMediaEngineFactory.h"
+#include "platform/media/SystemMediaTransportControls.h"
+#include "platform/media/ads/AdHandlerPlugin.h"
+#include "platform/media/ads/FreeWheelPlugin.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/xaml/FocusManager.h"
+#include "platform/xaml/Frame.h"
+#include "platform/xaml/InputEventArgs.h"
+#include "platform/xaml/Lifecycle.h"
+#include "platform/xaml/RoutedEvents.h"
+#include "platform/xaml/UiThread.h"
+#include "platform/xaml/VisualStateGroup.h"
+#include "platform/xaml/VisualStateManager.h"
+#include "playback/PlayerPageViewModel.h"
 #include "playback/messages/PlayerMessages.h"
-#include "shell/navigation/NavigationParameter.h"
+#include "playback/plugins/ForwardRewindPlugin.h"
 #include "shell/navigation/NavigationService.h"
+#include "shell/services/IDispatcherHelperService.h"
+#include "shell/services/ShutdownDeferralIntrest.h"
 #include "shell/startup/AppOrientationStack.h"
+#include "uikit/timers/Fullscreen.h"
 
 namespace rewinda::playback {
 
+using namespace Qt::StringLiterals;
+using platform::media::AdvertisingState;
+using platform::media::MediaElementState;
+using platform::media::MediaPlayer;
+using platform::media::Milliseconds;
+
 namespace {
+
+const QString kPageType = u"PlayerPageView"_s;
+const QString kSourceNotSupported = u"MF_MEDIA_ENGINE_ERR_SRC_NOT_SUPPORTED"_s;
 
 void RunMenuAction(std::function<void()> (shell::NavigationService::*which)() const) {
     if (!data::IoC::IsRegistered<shell::NavigationService>()) {
@@ -20,45 +53,716 @@ void RunMenuAction(std::function<void()> (shell::NavigationService::*which)() co
     }
 }
 
-}  // namespace
-
-PlayerPageView::PlayerPageView(QQuickItem* parent) : Page(parent) {}
-
-QString PlayerPageView::EpisodeTitle() const {
-    return _model && _model->Episode() ? _model->Episode()->Name() : QString();
+std::unique_ptr<platform::media::IMediaEngine> CreateEngine() {
+    if (data::IoC::IsRegistered<platform::media::IMediaEngineFactory>()) {
+        return data::IoC::Get<platform::media::IMediaEngineFactory>()->Create();
+    }
+    return platform::media::QtMediaEngineFactory().Create();
 }
 
-QString PlayerPageView::BrandTitle() const {
-    return _model && _model->Episode() ? _model->Episode()->BrandTitle() : QString();
+std::shared_ptr<platform::net::HttpTransport> Transport() {
+    return data::IoC::IsRegistered<platform::net::HttpTransport>()
+               ? data::IoC::Get<platform::net::HttpTransport>()
+               : nullptr;
+}
+
+data::TimeSpan ToTimeSpan(Milliseconds ms) {
+    return data::TimeSpan::FromMilliseconds(double(ms.count()));
+}
+
+// The player's own text when the table has it, else the general error text; `suffix` then carries the
+// placeholder the player's message template would have had.
+QString TextOr(const QString& key, const QString& fallbackKey, const QString& suffix = QString()) {
+    const QString text = data::Localization::GetByLocalizationKey(key);
+    return text.isNull() ? data::Localization::GetByLocalizationKey(fallbackKey) + suffix : text;
+}
+
+Milliseconds ToMilliseconds(data::TimeSpan span) {
+    return Milliseconds{qint64(span.TotalMilliseconds())};
+}
+
+}  // namespace
+
+PlayerPageView::PlayerPageView(QQuickItem* parent)
+    : CoreView(parent),
+      _mediaFailedTitle(TextOr(u"Player-MediaFailedTitle"_s, u"ErrorPromptGeneralErrorTitle"_s)),
+      _mediaFailedMessage(
+          TextOr(u"Player-MediaFailedMessage"_s, u"ErrorPromptGeneralErrorMessage"_s, u" ({0})"_s)),
+      controlPanelTimer(kControlPanelInterval) {
+    // Nothing global here: a page made and never shown leaves no registration behind.
+    auto* lifecycle = platform::xaml::Lifecycle::For(this);
+    connect(lifecycle, &platform::xaml::Lifecycle::loaded, this, &PlayerPageView::PlayerPageView_Loaded);
+    connect(lifecycle, &platform::xaml::Lifecycle::unloaded, this, &PlayerPageView::PlayerPageView_Unloaded);
+}
+
+PlayerPageView::~PlayerPageView() {
+    if (_registeredForSuspension) {
+        shell::ShutdownDeferralIntrest::UnregisterIntrest(this);
+    }
+    // No visual states now: the layout is going too.
+    for (const auto& connection : _playerConnections) {
+        disconnect(connection);
+    }
+    if (_player) {
+        platform::media::SystemMediaTransportControls::GetForCurrentView().SetPlayer(nullptr);
+        _player.reset();
+    }
+}
+
+bool PlayerPageView::IsXbox() const {
+    return data::DeviceFamily::Current()->IsXbox();
+}
+
+PlayerPageViewModel* PlayerPageView::Vm() {
+    if (!_vm) {
+        _vm = qobject_cast<PlayerPageViewModel*>(ViewModelObject());
+    }
+    return _vm.data();
+}
+
+void PlayerPageView::PlayerPageView_Loaded() {
+    if (_registeredForSuspension) {
+        return;
+    }
+    _registeredForSuspension = true;
+    // The resume position is not kept by this page yet, so suspension has nothing to wait for.
+    shell::ShutdownDeferralIntrest::RegisterIntrest(
+        this, [](shell::ShutdownDeferralIntrest::Completed done) { done(nullptr); });
+}
+
+void PlayerPageView::PlayerPageView_Unloaded() {
+    if (_registeredForSuspension) {
+        _registeredForSuspension = false;
+        shell::ShutdownDeferralIntrest::UnregisterIntrest(this);
+    }
 }
 
 void PlayerPageView::OnNavigatedTo(platform::xaml::NavigationEventArgs& e) {
-    Page::OnNavigatedTo(e);
-    QVariant parameter;
-    _model.reset();
-    if (shell::NavigationParameter::TryDeserializeNavigationParameter(e.Parameter.toString(), parameter)) {
-        _model = parameter.value<std::shared_ptr<shell::PlayerPageModel>>();
+    if (!ViewModelObject() && data::IoC::IsRegistered<PlayerPageViewModel>()) {
+        SetViewModel(data::IoC::Get<PlayerPageViewModel>());
     }
-    if (!_model) {
-        qCWarning(data::lcPlayer) << "The player page was shown without a readable episode";
+    CoreView::OnNavigatedTo(e);
+    if (!_cursor && window()) {
+        _cursor = window()->cursor().shape();
     }
-    Q_EMIT modelChanged();
-    if (!_holdsOrientation) {
-        shell::AppOrientationStack::Push(static_cast<shell::DisplayOrientations>(
-            int(shell::DisplayOrientations::Landscape) | int(shell::DisplayOrientations::LandscapeFlipped)));
-        _holdsOrientation = true;
-    }
+    shell::AppOrientationStack::Push(static_cast<shell::DisplayOrientations>(
+        int(shell::DisplayOrientations::Landscape) | int(shell::DisplayOrientations::LandscapeFlipped)));
     RunMenuAction(&shell::NavigationService::DisableMenu);
+    _displayRequest.RequestActive();
+    BuildPlayer();
+    PlayerPageViewModel* vm = Vm();
+    if (!vm) {
+        return;
+    }
+    QPointer<PlayerPageView> self(this);
+    vm->EnsureAdsUpdated = [self](const QUrl& uri) {
+        if (self) {
+            self->OnEnsureAdsUpdated(uri);
+        }
+    };
+    vm->EnsureSourceUpdated = [self](const QUrl& uri) {
+        if (self) {
+            self->OnEnsureSourceUpdated(uri);
+        }
+    };
+    vm->ResumePlayback = [self](std::optional<data::TimeSpan> at) {
+        if (self) {
+            self->OnResumePlayback(at);
+        }
+    };
+    vm->PausePlayback = [self] {
+        if (self) {
+            self->OnPausePlayback();
+        }
+    };
+    vm->ShowPlayer = [self] {
+        if (self) {
+            self->OnShowPlayer();
+        }
+    };
+    vm->HidePlayer = [self] {
+        if (self) {
+            self->OnHidePlayer();
+        }
+    };
+}
+
+void PlayerPageView::BuildPlayer() {
+    if (!Vm()) {
+        return;
+    }
+    // Nothing of a previous player is reused.
+    TeardownPlayer();
+    _adSemaphore = std::make_shared<AdGate>(platform::xaml::UiThread::Scheduler());
+    auto player = std::make_unique<MediaPlayer>(CreateEngine(), [] { return CreateEngine(); });
+    player->SetName(u"player"_s);
+    player->SetAutoPlay(true);
+    player->SetSeekWhileScrubbing(true);
+    player->SetAutoHideInterval(std::chrono::seconds(5));
+    player->SetIsStopEnabled(true);
+    player->SetIsStopVisible(true);
+    player->SetMediaEndedBehavior(platform::media::MediaEndedBehavior::Reset);
+
+    auto adHandler = std::make_shared<platform::media::AdHandlerPlugin>(
+        Transport(), std::shared_ptr<platform::system::Scheduler>(&platform::xaml::UiThread::Scheduler(),
+                                                                  [](platform::system::Scheduler*) {}));
+    adHandler->SetAutoLoadAdPlayerFactoryPlugin(true);
+    _playerConnections.append(connect(adHandler.get(), &platform::media::AdHandlerPlugin::adStateChanged,
+                                      this, &PlayerPageView::AdPlugin_AdStateChanged));
+    player->AddPlugin(adHandler);
+    auto scheduler = std::make_shared<platform::media::FreeWheelPlugin>(Transport());
+    scheduler->SetInterruptScrub(false);
+    player->AddPlugin(scheduler);
+    player->AddPlugin(std::make_shared<platform::media::AdaptivePlugin>());
+    if (IsXbox()) {
+        auto trickPlay = std::make_shared<ForwardRewindPlugin>();
+        connect(trickPlay.get(), &ForwardRewindPlugin::PlaybackRateChanged, this,
+                &PlayerPageView::PluginPlaybackRateChanged);
+        player->AddPlugin(trickPlay);
+        player->SetInteractiveActivationMode(platform::media::InteractionType::None);
+        player->SetInteractiveDeactivationMode(platform::media::InteractionType::None);
+    }
+    MediaPlayer* raw = player.get();
+    _playerConnections.append(
+        connect(raw, &MediaPlayer::isInteractiveChanged, this, &PlayerPageView::Player_IsInteractiveChanged));
+    _playerConnections.append(
+        connect(raw, &MediaPlayer::initialized, this, &PlayerPageView::PlayerInitialized));
+    _playerConnections.append(connect(raw, &MediaPlayer::mediaFailed, this, &PlayerPageView::MediaFailed));
+    _playerConnections.append(connect(raw, &MediaPlayer::mediaStarted, this, &PlayerPageView::MediaStarted));
+    _playerConnections.append(
+        connect(raw, &MediaPlayer::currentStateChanged, this, &PlayerPageView::Player_CurrentStateChanged));
+    _playerConnections.append(
+        connect(raw, &MediaPlayer::advertisingStateChanged, this, &PlayerPageView::UpdateAdStates));
+    _playerConnections.append(connect(&controlPanelTimer, &uikit::SingleTickTimer::Tick, this,
+                                      &PlayerPageView::ControlPanelTimerTick));
+    // The player is its own interactive view model here: its state is what the control panel shows.
+    _playerConnections.append(connect(raw, &MediaPlayer::currentStateChanged, this,
+                                      &PlayerPageView::InteractiveViewModel_CurrentStateChanged));
+    _playerConnections.append(
+        connect(raw, &MediaPlayer::doubleTapped, this, &PlayerPageView::Player_DoubleTapped));
+    _playerConnections.append(connect(raw, &MediaPlayer::tapped, this, &PlayerPageView::Player_Tapped));
+    platform::media::SystemMediaTransportControls::GetForCurrentView().SetPlayer(raw);
+    _player = std::move(player);
+    emit playerChanged();
+    // The player comes into its place in the layout on the next turn of the event loop; it is
+    // initialized then, as the platform's player is once its template is applied.
+    QPointer<MediaPlayer> built(raw);
+    platform::xaml::UiThread::Post([built] {
+        if (built) {
+            built->Initialize();
+        }
+    });
+}
+
+void PlayerPageView::PlayerInitialized() {
+    isPlayerInitialized = true;
+    // A programme without adverts has an empty ad address: its empty schedule completes at once, so the
+    // stream does not wait out the ad server's time-out.
+    if (isAdsEnsured && Vm()) {
+        UpdateAds(Vm()->AdSource());
+    }
+    if (auto handler = _player ? _player->FindPlugin<platform::media::AdHandlerPlugin>() : nullptr) {
+        _adPlayerPlugin = handler.get();
+        _adPlayerPlugin->SetCompanionHostStyle(u"ADHOSTSTYLE"_s);
+    }
+    platform::media::SystemMediaTransportControls::GetForCurrentView().SetIsEnabled(false);
+}
+
+void PlayerPageView::OnEnsureAdsUpdated(const QUrl& adUri) {
+    isAdsEnsured = true;
+    if (isPlayerInitialized) {
+        UpdateAds(adUri);
+    }
+}
+
+void PlayerPageView::UpdateAds(const QUrl& adUri) {
+    if (!_player) {
+        return;
+    }
+    auto plugin = _player->FindPlugin<platform::media::FreeWheelPlugin>();
+    if (!plugin) {
+        return;
+    }
+    disconnect(plugin.get(), &platform::media::FreeWheelPlugin::advertisementsAdded, this, nullptr);
+    connect(plugin.get(), &platform::media::FreeWheelPlugin::advertisementsAdded, this,
+            &PlayerPageView::Advertisements_CollectionChanged);
+    plugin->ClearHandledAds();
+    plugin->ClearAdvertisements();
+    plugin->SetSeekToAdPosition(false);
+    std::weak_ptr<AdGate> gate = _adSemaphore;
+    plugin->LoadAds(adUri, [gate](bool) {
+        if (auto alive = gate.lock()) {
+            alive->Release();
+        }
+    });
+}
+
+void PlayerPageView::OnEnsureSourceUpdated(const QUrl& streamUri) {
+    if (!_player || !_adSemaphore) {
+        return;
+    }
+    QPointer<PlayerPageView> self(this);
+    _adSemaphore->Wait(kAdScheduleWait, [self, streamUri] {
+        if (!self) {
+            return;
+        }
+        auto apply = [self, streamUri] {
+            if (self && self->_player) {
+                self->_player->SetSource(streamUri);
+            }
+        };
+        if (data::IoC::IsRegistered<shell::IDispatcherHelperService>()) {
+            data::IoC::Get<shell::IDispatcherHelperService>()->CheckBeginInvokeOnUI(apply);
+        } else {
+            apply();
+        }
+    });
+}
+
+void PlayerPageView::OnShowPlayer() {
+    SetPlayerVisible(true);
+    if (!_focusGiven) {
+        _focusGiven = true;
+        platform::xaml::FocusManager::Focus(this, platform::xaml::FocusState::Programmatic);
+    }
+}
+
+void PlayerPageView::OnResumePlayback(std::optional<data::TimeSpan> position) {
+    if (!_player) {
+        return;
+    }
+    if (position) {
+        _player->SetStartupPosition(ToMilliseconds(*position));
+        initialResumePosition = *position;
+        return;
+    }
+    _player->PlayResume();
+}
+
+void PlayerPageView::OnPausePlayback() {
+    if (_player && _player->CanPause()) {
+        _player->Pause();
+    }
+}
+
+void PlayerPageView::Advertisements_CollectionChanged(const QList<platform::media::Advertisement>& added) {
+    if (!_player) {
+        return;
+    }
+    for (const auto& advertisement : added) {
+        if (advertisement.kind == platform::media::AdBreakKind::Midroll) {
+            _player->AddVisualMarker({advertisement.time});
+        }
+    }
+}
+
+void PlayerPageView::MediaStarted() {
+    if (!_player) {
+        return;
+    }
+    _programmeDuration = ToTimeSpan(_player->Duration());
+    if (!markersInitialized) {
+        for (const auto& marker : _player->Markers()) {
+            if (marker.type == platform::media::kAdvertisementMarkerType) {
+                _player->AddVisualMarker({marker.time});
+            }
+        }
+        markersInitialized = !_player->VisualMarkers().isEmpty();
+    }
+}
+
+void PlayerPageView::UpdateAdStates() {
+    if (!_player) {
+        return;
+    }
+    if (_player->AdvertisingState() == AdvertisingState::None) {
+        GoToState(u"NotPlayingAd"_s);
+        return;
+    }
+    GoToState(u"PlayingAd"_s);
+    _player->Pause();
+}
+
+void PlayerPageView::AdPlugin_AdStateChanged(AdvertisingState newState) {
+    if (newState == AdvertisingState::None && _player &&
+        _player->CurrentState() == MediaElementState::Paused) {
+        ShowMergedGuidanceAlertIfAppropriate();
+    }
+}
+
+void PlayerPageView::ShowMergedGuidanceAlertIfAppropriate() {
+    if (isMergedGuidanceShown || !Vm() || !Vm()->IsGuidanceRequired()) {
+        return;
+    }
+    isMergedGuidanceShown = true;
+    GoToState(u"MergedGuidanceVisible"_s);
+}
+
+void PlayerPageView::Player_CurrentStateChanged() {
+    if (!_player || _player->CurrentState() != MediaElementState::Playing) {
+        return;
+    }
+    if (_player->AdvertisingState() == AdvertisingState::None) {
+        ShowMergedGuidanceAlertIfAppropriate();
+        hasPlayedPrerollAds = true;
+        return;
+    }
+    _player->Pause();
+}
+
+void PlayerPageView::PluginPlaybackRateChanged(ForwardRewindPlugin*, const PlaybackRateChangedEventArgs& e) {
+    rate = e.Rate();
+    if (rate == 1.0) {
+        controlPanelTimer.Start();
+        GoToState(u"PlaybackRateClosed"_s);
+        SetPlaybackRateText(QString());
+        if (_player) {
+            _player->PlayResume();
+        }
+        return;
+    }
+    GoToState(u"PlaybackRateOpen"_s);
+    const QString magnitude = QString::number(std::abs(rate));
+    SetPlaybackRateText(rate < 0 ? u"-x"_s + magnitude : u"x"_s + magnitude);
+}
+
+void PlayerPageView::ControlPanelTimerTick() {
+    if (_player && rate == 1.0) {
+        _player->SetIsInteractive(false);
+    }
+}
+
+void PlayerPageView::MediaFailed(const QString& errorText) {
+    if (isError) {
+        return;
+    }
+    isError = true;
+    qCWarning(platform::media::lcPlayer) << "the programme failed:" << errorText;
+    if (errorText.contains(kSourceNotSupported)) {
+        auto error = std::make_shared<data::ErrorData>();
+        error->SetTitle(_mediaFailedTitle);
+        QString message = _mediaFailedMessage;
+        error->SetMessage(message.replace(u"{0}"_s, errorText));
+        platform::mvvm::Messenger::Default()->Send(data::NavigateToErrorMessage(error));
+    }
+    shell::AppOrientationStack::Pop();
+    uikit::Fullscreen::Exit();
+    if (PlayerPageViewModel* vm = Vm()) {
+        vm->CmsExceptionHandler(nullptr);
+        if (_player) {
+            // Viewing time is not measured by this page yet.
+            vm->TrackVideoError(errorText, true, data::TimeSpan::Zero());
+        }
+    }
 }
 
 void PlayerPageView::OnNavigatedFrom(platform::xaml::NavigationEventArgs& e) {
-    Page::OnNavigatedFrom(e);
-    if (_holdsOrientation) {
-        shell::AppOrientationStack::Pop();
-        _holdsOrientation = false;
-    }
+    platform::mvvm::Messenger::Default()->Send(PlayerNavigatedFromMessage{});
     RunMenuAction(&shell::NavigationService::EnableMenu);
-    data::IoC::Get<platform::mvvm::Messenger>()->Send(PlayerNavigatedFromMessage{});
+    if (PlayerPageViewModel* vm = Vm()) {
+        vm->showGuidanceDialogAction = nullptr;
+    }
+    if (platform::xaml::Frame* frame = Frame()) {
+        const auto& back = frame->BackStack();
+        if (!back.isEmpty() && back.last().SourcePageType == kPageType) {
+            frame->RemoveBackStackEntry(back.size() - 1);
+        }
+    }
+    for (const QString& state :
+         {u"WatchNextPanelClosed"_s, u"InfoPanelClosed"_s, u"PlaybackRateClosed"_s, u"NotPlayingAd"_s}) {
+        GoToState(state);
+    }
+    ShowCursor();
+    if (_cursor && window()) {
+        window()->setCursor(QCursor(*_cursor));
+    }
+    if (_player && Vm()) {
+        Vm()->ClearCachedState();
+    }
+    TeardownPlayer();
+    try {
+        _displayRequest.RequestRelease();
+    } catch (const std::exception&) {
+        // A display that was never held is no reason to stop leaving.
+    }
+    shell::AppOrientationStack::Pop();
+    uikit::Fullscreen::Exit();
+    CoreView::OnNavigatedFrom(e);
+}
+
+void PlayerPageView::TeardownPlayer() {
+    std::unique_ptr<MediaPlayer> player = std::exchange(_player, nullptr);
+    if (!player) {
+        return;
+    }
+    for (const QString& state :
+         {u"NotPlayingAd"_s, u"StopInteracting"_s, u"WatchNextPanelClosed"_s,
+          u"EndImageCollapsedVisualState"_s, u"MergedGuidanceCollapsed"_s, u"PauseElementCollapsed"_s}) {
+        GoToState(state);
+    }
+    for (const auto& connection : _playerConnections) {
+        disconnect(connection);
+    }
+    _playerConnections.clear();
+    if (auto scheduler = player->FindPlugin<platform::media::FreeWheelPlugin>()) {
+        disconnect(scheduler.get(), nullptr, this, nullptr);
+    }
+    controlPanelTimer.Stop();
+    hasPlayedPrerollAds = false;
+    isPaused = false;
+    markersInitialized = false;
+    focusRestored = false;
+    rate = 1.0;
+    initialResumePosition = data::TimeSpan::Zero();
+    isPlayerInitialized = false;
+    isAdsEnsured = false;
+    isCreditSqueeze = false;
+    isMergedGuidanceShown = false;
+    _adPlayerPlugin = nullptr;
+    _focusGiven = false;
+    singleTap = false;
+    SetPlayerVisible(false);
+    SetPlaybackRateText(QString());
+    platform::media::SystemMediaTransportControls::GetForCurrentView().SetPlayer(nullptr);
+    emit playerChanged();
+    player.reset();
+    isError = false;
+}
+
+void PlayerPageView::Player_Tapped() {
+    singleTap = true;
+    QPointer<PlayerPageView> self(this);
+    platform::xaml::UiThread::Scheduler().Schedule(kSingleTapDelay, [self] {
+        if (!self || !self->singleTap || !self->_player) {
+            return;
+        }
+        self->singleTap = false;
+        self->TogglePlayPause();
+    });
+}
+
+void PlayerPageView::TogglePlayPause() {
+    if (!_player || _player->IsAdvertising()) {
+        return;
+    }
+    if (_player->IsPlayResumeEnabled()) {
+        _player->PlayResume();
+    } else if (_player->CurrentState() == MediaElementState::Playing) {
+        _player->Pause();
+    }
+}
+
+void PlayerPageView::Player_DoubleTapped() {
+    singleTap = false;
+    uikit::Fullscreen::Switch();
+}
+
+void PlayerPageView::Player_IsInteractiveChanged() {
+    if (!_player) {
+        return;
+    }
+    const bool interactive = _player->IsInteractive();
+    platform::xaml::VisualStateManager::GoToState(
+        this, interactive ? u"StartInteracting"_s : u"StopInteracting"_s, true);
+    if (interactive) {
+        ShowCursor();
+        // However it came up, the panel goes again after the interval unless something keeps it.
+        RestartControlPanelTimer();
+    } else {
+        HideCursor();
+    }
+    if (IsXbox()) {
+        for (QQuickItem* button : {_playButton.data(), _rewindButton.data(), _forwardButton.data()}) {
+            if (button) {
+                button->setActiveFocusOnTab(interactive);
+            }
+        }
+        if (interactive) {
+            if (_playButton) {
+                platform::xaml::FocusManager::Focus(_playButton, platform::xaml::FocusState::Programmatic);
+            }
+        } else {
+            GoToState(u"InfoPanelClosed"_s);
+            platform::xaml::FocusManager::Focus(this, platform::xaml::FocusState::Programmatic);
+        }
+    }
+    UpdateAdStates();
+}
+
+void PlayerPageView::InteractiveViewModel_CurrentStateChanged() {
+    if (!_player) {
+        return;
+    }
+    // During an advert the control panel shows the advert, which is not paused by the viewer.
+    if (_player->CurrentState() == MediaElementState::Paused && !_player->IsAdvertising()) {
+        GoToState(u"PauseElementVisible"_s);
+    } else {
+        GoToState(u"PauseElementCollapsed"_s);
+    }
+}
+
+void PlayerPageView::OnPointerPressed() {
+    OnPointerMoved();
+}
+
+void PlayerPageView::OnPointerMoved() {
+    if (!_player) {
+        return;
+    }
+    ShowCursor();
+    if (_player->IsInteractive()) {
+        RestartControlPanelTimer();
+    } else {
+        _player->SetIsInteractive(true);
+    }
+}
+
+void PlayerPageView::PlayerView_KeyDown(platform::xaml::KeyRoutedEventArgs* e) {
+    using platform::xaml::VirtualKey;
+    if (!e || !_player || !_playerVisible) {
+        return;
+    }
+    const QString watchNextState = CurrentState(u"WatchNextPanelStates"_s);
+    QQuickItem* watchNextGrid = Named(u"WatchNextGrid"_s);
+    const bool watchNextShown = watchNextGrid && watchNextGrid->isVisible();
+    const bool endCredits = watchNextState == u"WatchNextPanelEndCreditsOpen";
+    const auto state = _player->CurrentState();
+    if ((state == MediaElementState::Playing || state == MediaElementState::Paused) &&
+        !_player->IsAdvertising() && !endCredits && !watchNextShown) {
+        if (auto trickPlay = _player->FindPlugin<ForwardRewindPlugin>()) {
+            if (e->OriginalKey() == VirtualKey::GamepadLeftTrigger) {
+                trickPlay->ChangePlaybackRate(trickPlay->CurrentRateIndex() - 1);
+                _player->SetIsInteractive(true);
+            } else if (e->OriginalKey() == VirtualKey::GamepadRightTrigger) {
+                trickPlay->ChangePlaybackRate(trickPlay->CurrentRateIndex() + 1);
+                _player->SetIsInteractive(true);
+            }
+        }
+    }
+    if (e->Key() == VirtualKey::Escape) {
+        e->SetHandled(true);
+        if (endCredits) {
+            QQuickItem* replay = Named(u"replayButton"_s);
+            if (replay && !replay->hasActiveFocus() && platform::xaml::FocusManager::CanTakeFocus(replay)) {
+                platform::xaml::FocusManager::Focus(replay, platform::xaml::FocusState::Keyboard);
+            } else if (Frame() && Frame()->CanGoBack()) {
+                Frame()->GoBack();
+            }
+        } else if (watchNextShown) {
+            GoToState(u"WatchNextPanelClosed"_s);
+            _player->SetInteractiveActivationMode(platform::media::InteractionType::None);
+            _player->SetIsInteractive(true);
+            RestartControlPanelTimer();
+        } else if (_player->IsInteractive()) {
+            _player->SetIsInteractive(false);
+            RestartControlPanelTimer();
+        } else if (Frame() && Frame()->CanGoBack()) {
+            Frame()->GoBack();
+        }
+        return;
+    }
+    if (!watchNextShown) {
+        _player->SetIsInteractive(true);
+    }
+    RestartControlPanelTimer();
+}
+
+void PlayerPageView::Button_Loaded(QQuickItem* button) {
+    if (!button) {
+        return;
+    }
+    const QString name = button->objectName();
+    if (name == u"CustomPlayButton") {
+        _playButton = button;
+    } else if (name == u"CustomRewindButton") {
+        _rewindButton = button;
+        connect(platform::xaml::RoutedEvents::For(button), &platform::xaml::RoutedEvents::keyDown, this,
+                &PlayerPageView::RewindButton_KeyDown, Qt::UniqueConnection);
+    } else if (name == u"CustomForwardButton") {
+        _forwardButton = button;
+    } else {
+        return;
+    }
+    connect(platform::xaml::RoutedEvents::For(button), &platform::xaml::RoutedEvents::keyDown, this,
+            &PlayerPageView::ButtonKeyDown, Qt::UniqueConnection);
+    if (_playButton && _rewindButton && _forwardButton) {
+        SetupButtons();
+    }
+}
+
+void PlayerPageView::SetupButtons() {
+    platform::xaml::FocusManager::Focus(_playButton, platform::xaml::FocusState::Programmatic);
+}
+
+void PlayerPageView::ButtonKeyDown(platform::xaml::KeyRoutedEventArgs* e) {
+    if (e && !e->Handled() && e->Key() == platform::xaml::VirtualKey::Up && _player) {
+        e->SetHandled(true);
+        _player->SetIsInteractive(false);
+    }
+}
+
+void PlayerPageView::RewindButton_KeyDown(platform::xaml::KeyRoutedEventArgs* e) {
+    using platform::xaml::VirtualKey;
+    if (e && !e->Handled() &&
+        (e->OriginalKey() == VirtualKey::GamepadDPadLeft ||
+         e->OriginalKey() == VirtualKey::GamepadLeftThumbstickLeft)) {
+        e->SetHandled(true);
+        GoBack();
+    }
+}
+
+void PlayerPageView::RestartControlPanelTimer() {
+    controlPanelTimer.Stop();
+    controlPanelTimer.Start();
+}
+
+void PlayerPageView::ShowCursor() {
+    if (_cursorHidden) {
+        _cursorHidden = false;
+        if (_cursor) {
+            setCursor(QCursor(*_cursor));
+        } else {
+            unsetCursor();
+        }
+    }
+}
+
+void PlayerPageView::HideCursor() {
+    if (!_cursorHidden) {
+        _cursorHidden = true;
+        setCursor(QCursor(Qt::BlankCursor));
+    }
+}
+
+QString PlayerPageView::CurrentState(const QString& group) const {
+    for (auto* candidate : platform::xaml::VisualStateManager::GetVisualStateGroups(this)) {
+        if (candidate->Name() == group) {
+            return candidate->CurrentState();
+        }
+    }
+    return QString();
+}
+
+QQuickItem* PlayerPageView::Named(const QString& name) const {
+    return findChild<QQuickItem*>(name);
+}
+
+void PlayerPageView::GoToState(const QString& state) {
+    platform::xaml::VisualStateManager::GoToState(this, state, false);
+}
+
+void PlayerPageView::SetPlayerVisible(bool value) {
+    if (value != _playerVisible) {
+        _playerVisible = value;
+        emit playerVisibleChanged();
+    }
+}
+
+void PlayerPageView::SetPlaybackRateText(const QString& text) {
+    if (text != _playbackRateText) {
+        _playbackRateText = text;
+        emit playbackRateTextChanged();
+    }
 }
 
 }  // namespace rewinda::playback

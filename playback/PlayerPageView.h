@@ -1,43 +1,160 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
-#include "platform/xaml/Page.h"
-#include "shell/navigation/PlayerPageModel.h"
+#include "data/foundation/TimeSpan.h"
+#include "platform/media/DisplayRequest.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/ads/FreeWheelPlugin.h"
+#include "playback/AdGate.h"
+#include "uikit/timers/SingleTickTimer.h"
+#include "views/base/CoreView.h"
+
+namespace rewinda::platform::media {
+class AdHandlerPlugin;
+}
+
+namespace rewinda::platform::xaml {
+class KeyRoutedEventArgs;
+}
 
 namespace rewinda::playback {
 
-// The player page as far as it goes today: it reads the player's parameter and shows which episode was
-// asked for. While shown it holds the landscape orientations and hides the main menu; each time it is
-// left it says so on the messenger, which restarts the guidance session.
-class PlayerPageView : public platform::xaml::Page {
+class PlayerPageViewModel;
+class ForwardRewindPlugin;
+class PlaybackRateChangedEventArgs;
+
+// The player page: on every arrival it builds a new media player with its advertising, adaptive and (on
+// the console) trick-play plug-ins, hands its view model the six callbacks through which the stream
+// starts once the ad schedule is known (or 5 s have passed), and on departure tears the player down and
+// restores the menu, the display, the orientation and full screen.
+class PlayerPageView : public views::CoreView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString episodeTitle READ EpisodeTitle NOTIFY modelChanged)
-    Q_PROPERTY(QString brandTitle READ BrandTitle NOTIFY modelChanged)
+    Q_PROPERTY(rewinda::platform::media::MediaPlayer* player READ Player NOTIFY playerChanged)
+    Q_PROPERTY(bool playerVisible READ PlayerVisible NOTIFY playerVisibleChanged)
+    Q_PROPERTY(QString playbackRateText READ PlaybackRateText NOTIFY playbackRateTextChanged)
+    Q_PROPERTY(bool isXbox READ IsXbox CONSTANT)
 
 public:
-    explicit PlayerPageView(QQuickItem* parent = nullptr);
+    static constexpr std::chrono::milliseconds kAdScheduleWait{5000};
+    static constexpr std::chrono::milliseconds kControlPanelInterval{5000};
+    // A tap waits this long for a second one before it plays or pauses.
+    static constexpr std::chrono::milliseconds kSingleTapDelay{200};
 
-    // The parameter of the last arrival; null when it could not be read.
-    const std::shared_ptr<shell::PlayerPageModel>& Model() const { return _model; }
-    QString EpisodeTitle() const;
-    QString BrandTitle() const;
+    explicit PlayerPageView(QQuickItem* parent = nullptr);
+    ~PlayerPageView() override;
+
+    // The cached view model, else the page's view model when it is a player view model.
+    PlayerPageViewModel* Vm();
+    platform::media::MediaPlayer* Player() const { return _player.get(); }
+    bool PlayerVisible() const { return _playerVisible; }
+    const QString& PlaybackRateText() const { return _playbackRateText; }
+    bool IsXbox() const;
+    platform::media::AdHandlerPlugin* AdPlayerPlugin() const { return _adPlayerPlugin; }
+    data::TimeSpan ProgrammeDuration() const { return _programmeDuration; }
+    double Rate() const { return rate; }
+    bool IsError() const { return isError; }
+    const std::shared_ptr<AdGate>& AdSemaphore() const { return _adSemaphore; }
+    platform::media::DisplayRequest& DisplayRequest() { return _displayRequest; }
+
+    void BuildPlayer();
+    void TeardownPlayer();
+    void OnEnsureAdsUpdated(const QUrl& adUri);
+    void OnEnsureSourceUpdated(const QUrl& streamUri);
+    void UpdateAds(const QUrl& adUri);
+    void OnShowPlayer();
+    void OnResumePlayback(std::optional<data::TimeSpan> position);
+    void OnPausePlayback();
+    void OnHidePlayer() {}
+
+    // Handlers of the player's events.
+    void MediaFailed(const QString& errorText);
+    void MediaStarted();
+    void UpdateAdStates();
+    void AdPlugin_AdStateChanged(platform::media::AdvertisingState newState);
+    void ShowMergedGuidanceAlertIfAppropriate();
+    void Player_CurrentStateChanged();
+    void PluginPlaybackRateChanged(ForwardRewindPlugin* sender, const PlaybackRateChangedEventArgs& e);
+    void ControlPanelTimerTick();
+
+    // Interaction: taps, the control panel, keys and the console's panel buttons.
+    // Plays a paused programme and pauses a playing one; adverts are not the viewer's to pause.
+    Q_INVOKABLE void TogglePlayPause();
+    void Player_Tapped();
+    void Player_DoubleTapped();
+    void Player_IsInteractiveChanged();
+    void InteractiveViewModel_CurrentStateChanged();
+    Q_INVOKABLE void PlayerView_KeyDown(rewinda::platform::xaml::KeyRoutedEventArgs* e);
+    Q_INVOKABLE void Button_Loaded(QQuickItem* button);
+    Q_INVOKABLE void OnPointerPressed();
+    Q_INVOKABLE void OnPointerMoved();
+    void ButtonKeyDown(platform::xaml::KeyRoutedEventArgs* e);
+    void RewindButton_KeyDown(platform::xaml::KeyRoutedEventArgs* e);
+    bool IsCursorHidden() const { return _cursorHidden; }
 
 signals:
-    void modelChanged();
+    void playerChanged();
+    void playerVisibleChanged();
+    void playbackRateTextChanged();
 
 protected:
     void OnNavigatedTo(platform::xaml::NavigationEventArgs& e) override;
     void OnNavigatedFrom(platform::xaml::NavigationEventArgs& e) override;
 
 private:
-    std::shared_ptr<shell::PlayerPageModel> _model;
-    bool _holdsOrientation = false;
+    void PlayerInitialized();
+    void Advertisements_CollectionChanged(const QList<platform::media::Advertisement>& added);
+    void GoToState(const QString& state);
+    void SetPlayerVisible(bool value);
+    void SetPlaybackRateText(const QString& text);
+    void PlayerPageView_Loaded();
+    void PlayerPageView_Unloaded();
+    void SetupButtons();
+    void RestartControlPanelTimer();
+    void ShowCursor();
+    void HideCursor();
+    QString CurrentState(const QString& group) const;
+    QQuickItem* Named(const QString& name) const;
+
+    std::shared_ptr<AdGate> _adSemaphore;
+    std::unique_ptr<platform::media::MediaPlayer> _player;
+    std::optional<Qt::CursorShape> _cursor;
+    platform::media::DisplayRequest _displayRequest;
+    QString _mediaFailedTitle;
+    QString _mediaFailedMessage;
+    data::TimeSpan initialResumePosition;
+    bool isError = false;
+    bool focusRestored = false;
+    bool hasPlayedPrerollAds = false;
+    bool isPaused = false;
+    double rate = 1.0;
+    bool isPlayerInitialized = false;
+    bool isAdsEnsured = false;
+    bool markersInitialized = false;
+    bool isCreditSqueeze = false;
+    bool isMergedGuidanceShown = false;
+    uikit::SingleTickTimer controlPanelTimer;
+    data::TimeSpan _programmeDuration;
+    QPointer<PlayerPageViewModel> _vm;
+    std::shared_ptr<PlayerPageViewModel> _ownedVm;
+    platform::media::AdHandlerPlugin* _adPlayerPlugin = nullptr;
+    QList<QMetaObject::Connection> _playerConnections;
+    bool _playerVisible = false;
+    bool _focusGiven = false;
+    bool _registeredForSuspension = false;
+    QString _playbackRateText;
+    bool singleTap = false;
+    bool _cursorHidden = false;
+    QPointer<QQuickItem> _playButton;
+    QPointer<QQuickItem> _rewindButton;
+    QPointer<QQuickItem> _forwardButton;
 };
 
 }  // namespace rewinda::playback

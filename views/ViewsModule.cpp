@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <string>
+
 #include "platform/xaml/PageRegistry.h"
 #include "playback/PlaybackModule.h"
 #include "views/placeholder/PlaceholderView.h"
@@ -28,6 +30,11 @@ void ViewsModule::RegisterPages() {
     registry.Register(QStringLiteral("HomeView"), layout("HomeView.qml"));
     registry.Register(QStringLiteral("HomeChildView"), layout("HomeChildView.qml"));
     registry.Register(QStringLiteral("SearchResultsPageView"), layout("SearchResultsPageView.qml"));
+    for (const char* page :
+         {"BrandHubView", "BrandHubWatchView", "BrandHubEpisodesView", "BrandHubPeopleAlsoWatchedView",
+          "BrandHubVaultiaView", "AboutThisProgrammeView", "AboutThisEpisodeView"}) {
+        registry.Register(QString::fromLatin1(page), layout((std::string(page) + ".qml").c_str()));
+    }
     registry.Register(QStringLiteral("PlayerPageView"),
                       QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Playback/PlayerPageView.qml")));
     // Sections without a page of their own yet are named by a placeholder page.

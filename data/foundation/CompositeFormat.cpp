@@ -346,6 +346,10 @@ QString CompositeFormat::FormatValue(const QVariant& value, QStringView format) 
     if (type.id() == QMetaType::Bool) {
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     }
+    // The general format of a whole number is its plain digits; templates ask for it all the time.
+    if (format.isEmpty() && type.id() == QMetaType::Int) {
+        return QString::number(value.toInt());
+    }
     Number number;
     if (ToNumber(value, number)) {
         return FormatNumber(number, format);

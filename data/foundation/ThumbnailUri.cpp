@@ -39,6 +39,23 @@ ThumbnailUri::ThumbnailUri(const QString& thumbUrl) : _text(thumbUrl) {
             _runs.emplace_back(start, i - start);
         }
     }
+    const qsizetype authority = thumbUrl.indexOf(u"://");
+    if (authority < 0 || _runs.empty()) {
+        return;
+    }
+    qsizetype pathStart = authority + 3;
+    while (pathStart < size && thumbUrl[pathStart] != u'/' && thumbUrl[pathStart] != u'?' &&
+           thumbUrl[pathStart] != u'#') {
+        ++pathStart;
+    }
+    qsizetype pathEnd = pathStart;
+    while (pathEnd < size && thumbUrl[pathEnd] != u'?' && thumbUrl[pathEnd] != u'#') {
+        ++pathEnd;
+    }
+    if (_runs.front().first >= pathStart && _runs.back().first + _runs.back().second <= pathEnd) {
+        _pathStart = pathStart;
+        _pathEnd = pathEnd;
+    }
 }
 
 QUrl ThumbnailUri::Sized(int height, int width) const {
@@ -49,15 +66,24 @@ QUrl ThumbnailUri::Sized(int height, int width) const {
         return _original;
     }
     const QString size = QString::number(width) + u'x' + QString::number(height);
+    const bool pathOnly = _pathStart >= 0;
+    const qsizetype begin = pathOnly ? _pathStart : 0;
+    const qsizetype end = pathOnly ? _pathEnd : _text.size();
     QString text;
-    text.reserve(_text.size() + static_cast<qsizetype>(_runs.size()) * size.size());
-    qsizetype from = 0;
+    text.reserve(end - begin + static_cast<qsizetype>(_runs.size()) * size.size());
+    qsizetype from = begin;
     for (const auto& [start, length] : _runs) {
         text.append(QStringView(_text).mid(from, start - from));
         text.append(size);
         from = start + length;
     }
-    text.append(QStringView(_text).mid(from));
+    text.append(QStringView(_text).mid(from, end - from));
+    if (pathOnly) {
+        // Digits for digits: the path stays as valid as it was, and the rest of the address is unchanged.
+        QUrl sized = _original;
+        sized.setPath(text, QUrl::StrictMode);
+        return sized.isValid() ? sized : QUrl();
+    }
     const QUrl sized(text, QUrl::StrictMode);
     return sized.isValid() && !sized.isRelative() ? sized : QUrl();
 }

@@ -27,8 +27,13 @@ QtMediaEngine::QtMediaEngine(QObject* parent)
 
 QtMediaEngine::~QtMediaEngine() {
     disconnect(_frameConnection);
+    disconnect(_sinkConnection);
     _player->disconnect(this);
     _player->stop();
+    // The player lets go of its outputs before they go; the audio output is its own member here.
+    _player->setVideoSink(nullptr);
+    _player->setAudioOutput(nullptr);
+    _player.reset();
 }
 
 MediaEngineError QtMediaEngine::Classify(QMediaPlayer::Error error) {
@@ -110,8 +115,14 @@ Milliseconds QtMediaEngine::Duration() const {
 }
 
 void QtMediaEngine::SetVideoSink(QVideoSink* sink) {
+    disconnect(_sinkConnection);
     _sink = sink;
     _player->setVideoSink(sink);
+    if (sink) {
+        // A layout may take its video output away before the engine goes.
+        _sinkConnection =
+            connect(sink, &QObject::destroyed, this, [this] { _player->setVideoSink(nullptr); });
+    }
     WatchFirstFrame();
 }
 

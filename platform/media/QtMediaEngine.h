@@ -47,6 +47,7 @@ private:
     std::unique_ptr<QAudioOutput> _audio;
     QPointer<QVideoSink> _sink;
     QMetaObject::Connection _frameConnection;
+    QMetaObject::Connection _sinkConnection;
     QUrl _source;
     Status _status = Status::NoMedia;
     bool _wantsToPlay = false;

@@ -20,16 +20,18 @@ RelayCommand::RelayCommand(std::function<void()> execute, std::function<bool()> 
 }
 
 bool RelayCommand::CanExecute(const QVariant& parameter) const {
-    return !canExecute_ || canExecute_(parameter);
+    return system::UnhandledErrors::Guard(false, [&] { return !canExecute_ || canExecute_(parameter); });
 }
 
 void RelayCommand::Execute(const QVariant& parameter) {
     // Usually called from QML, which an exception must never unwind through.
-    system::UnhandledErrors::Guard([&] {
-        if (execute_ && CanExecute(parameter)) {
-            execute_(parameter);
-        }
-    });
+    if (CanExecute(parameter)) {
+        system::UnhandledErrors::Guard([&] {
+            if (execute_) {
+                execute_(parameter);
+            }
+        });
+    }
 }
 
 void RelayCommand::RaiseCanExecuteChanged() {

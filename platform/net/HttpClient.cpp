@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <QLoggingCategory>
 
@@ -182,6 +183,7 @@ private:
     };
 
     void Run() {
+        pthread_setname_np(pthread_self(), "rewinda-http");  // names it in debuggers and profiles
         std::vector<std::unique_ptr<Transfer>> incoming;
         while (!_stopping.load()) {
             {

@@ -80,9 +80,10 @@ std::optional<HttpFailure> ValidateRequest(const HttpRequest& request) {
     return std::nullopt;
 }
 
-namespace {
-
-HttpFailure StatusFailure(HttpResponse response) {
+HttpResult ResultOf(HttpResponse response) {
+    if (response.status < 400) {
+        return HttpResult::Success(std::move(response));
+    }
     HttpFailure failure;
     failure.kind = HttpFailureKind::HttpStatus;
     failure.url = std::move(response.url);
@@ -90,23 +91,7 @@ HttpFailure StatusFailure(HttpResponse response) {
     failure.headers = std::move(response.headers);
     failure.body = std::move(response.body);
     failure.message = QStringLiteral("HTTP status %1").arg(response.status);
-    return failure;
-}
-
-}  // namespace
-
-std::optional<HttpFailure> FailureForStatus(const HttpResponse& response) {
-    if (response.status < 400) {
-        return std::nullopt;
-    }
-    return StatusFailure(response);
-}
-
-HttpResult ResultOf(HttpResponse response) {
-    if (response.status < 400) {
-        return HttpResult::Success(std::move(response));
-    }
-    return HttpResult::Failed(StatusFailure(std::move(response)));
+    return HttpResult::Failed(std::move(failure));
 }
 
 }  // namespace rewinda::platform::net

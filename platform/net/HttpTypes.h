@@ -87,10 +87,8 @@ using HttpWorkerStep = std::function<void(HttpResult&)>;
 // header names and values that cannot break the header block. Returns the CannotCreate failure, if any.
 std::optional<HttpFailure> ValidateRequest(const HttpRequest& request);
 
-// Builds the failure for a response whose status is 400 or more, or nothing for a success status.
-std::optional<HttpFailure> FailureForStatus(const HttpResponse& response);
-
-// The result for a received response: a success, or the HttpStatus failure that takes over its parts.
+// The result for a received response: a success for a status below 400, otherwise the HttpStatus
+// failure, which takes over the response's status, headers and body.
 HttpResult ResultOf(HttpResponse response);
 
 }  // namespace rewinda::platform::net

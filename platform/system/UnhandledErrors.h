@@ -7,7 +7,9 @@
 namespace rewinda::platform::system {
 
 // Where an exception goes that escapes UI-thread work nobody else guards: a Scheduler timer, work posted
-// through a Dispatcher, a messenger handler, a command or any other callback the event loop runs. The
+// through a Dispatcher, a messenger handler, a command or any other callback the event loop runs. A C++
+// method that QML calls must guard itself (the commands do): an exception cannot unwind through the QML
+// engine's frames, so it would end the process before any handler saw it. The
 // application installs one handler (it logs the error as fatal and lets the process continue); without a
 // handler the exception travels on as it always did (out of Guard, to the caller); a handler that
 // declines ends the process (std::terminate).
@@ -33,6 +35,20 @@ public:
                 throw;
             }
             Report(std::current_exception());
+        }
+    }
+
+    // As Guard, for work that answers: `fallback` when the work failed and the error was reported.
+    template <typename T, typename Work>
+    static T Guard(T fallback, Work&& work) {
+        try {
+            return std::forward<Work>(work)();
+        } catch (...) {
+            if (!HasHandler()) {
+                throw;
+            }
+            Report(std::current_exception());
+            return fallback;
         }
     }
 

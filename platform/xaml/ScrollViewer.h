@@ -71,6 +71,10 @@ public:
                     std::optional<double> zoomFactor = std::nullopt, bool disableAnimation = false);
     // Brings a list's layout up to date now.
     void UpdateLayout();
+    // Scrolls every scroll viewer around `element`, innermost first, by as little as shows it whole (or its
+    // leading edge, when it is larger than the viewport). At once, so that each outer viewer sees where the
+    // inner ones put it.
+    static void BringIntoView(QQuickItem* element);
 
 signals:
     void metricsChanged();

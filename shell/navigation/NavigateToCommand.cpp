@@ -1,5 +1,7 @@
 #include "shell/navigation/NavigateToCommand.h"
 
+#include "platform/system/UnhandledErrors.h"
+
 #include "data/foundation/IoC.h"
 #include "platform/xaml/Frame.h"
 #include "shell/navigation/IPlayableContentWorkflowImpl.h"
@@ -81,9 +83,12 @@ bool NavigateToCommand::CanExecute(const QVariant& parameter) const {
 }
 
 void NavigateToCommand::Execute(const QVariant& parameter) {
-    if (auto* frame = data::IoC::Get<INavigationService>()->CurrentFrame()) {
-        Navigate(frame, parameter, QStringLiteral(""));
-    }
+    // Called from QML, which an exception must never unwind through.
+    platform::system::UnhandledErrors::Guard([&] {
+        if (auto* frame = data::IoC::Get<INavigationService>()->CurrentFrame()) {
+            Navigate(frame, parameter, QStringLiteral(""));
+        }
+    });
 }
 
 void NavigateToCommand::RaiseCanExecuteChanged() {

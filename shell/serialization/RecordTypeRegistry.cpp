@@ -30,6 +30,10 @@
 #include "shell/navigation/models/SettingsPageModel.h"
 #include "shell/navigation/models/SignInDialogModel.h"
 #include "shell/navigation/models/VaultiaPageModel.h"
+#include "shell/viewmodels/brand/AboutThisEpisodeDialogModel.h"
+#include "shell/viewmodels/brand/AboutThisProgrammeDialogModel.h"
+#include "shell/viewmodels/brand/BrandHubVaultiaModel.h"
+#include "shell/viewmodels/brand/SeriesModel.h"
 
 namespace rewinda::shell {
 
@@ -122,6 +126,11 @@ const RecordTypeRegistry& RecordTypeRegistry::Default() {
         // The playback workflow's dialogs. The guidance dialog's record holds no settings.
         r.Add<data::GuidanceDialogModel>();
         r.Add<SignInDialogModel>();
+        // The brand page's sections and dialogs.
+        r.Add<BrandHubVaultiaModel>();
+        r.Add<SeriesModel>(QStringLiteral("BrandHubSeriesModel"));
+        r.Add<AboutThisProgrammeDialogModel>();
+        r.Add<AboutThisEpisodeDialogModel>();
         // Records held inside those.
         r.Add<data::ImageModel>();
         r.Add<data::ResumeModel>();

@@ -33,11 +33,12 @@ public:
 
     // Registers T under its class name without namespace ("EpisodeModel"); a second registration of the
     // name replaces the first.
+    // `name` replaces the class name where two record classes share one in different namespaces.
     template <typename T>
-    void Add() {
+    void Add(const QString& name = {}) {
         Entry entry;
         entry.metaObject = &T::staticMetaObject;
-        entry.name = ShortName(entry.metaObject);
+        entry.name = name.isEmpty() ? ShortName(entry.metaObject) : name;
         entry.pointerType = QMetaType::fromType<std::shared_ptr<T>>();
         entry.listType = QMetaType::fromType<QList<std::shared_ptr<T>>>();
         entry.create = [] { return std::static_pointer_cast<QObject>(std::make_shared<T>()); };

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/system/UnhandledErrors.h"
+
 namespace rewinda::shell {
 
 // A command from an action taking the parameter and an optional can-execute test.
@@ -19,12 +21,14 @@ public:
         : QObject(parent), _canExecute(std::move(canExecute)), _execute(std::move(execute)) {}
 
     // True without a test.
+    // Both are called from QML, which an exception must never unwind through.
     Q_INVOKABLE bool CanExecute(const QVariant& parameter = QVariant()) const {
-        return !_canExecute || _canExecute(parameter);
+        return platform::system::UnhandledErrors::Guard(
+            false, [&] { return !_canExecute || _canExecute(parameter); });
     }
     Q_INVOKABLE void Execute(const QVariant& parameter = QVariant()) {
         if (_execute) {
-            _execute(parameter);
+            platform::system::UnhandledErrors::Guard([&] { _execute(parameter); });
         }
     }
     void RaiseCanExecuteChanged() { Q_EMIT canExecuteChanged(); }

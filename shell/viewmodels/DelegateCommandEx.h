@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/system/UnhandledErrors.h"
+
 namespace rewinda::shell {
 
 // A command from an action without arguments, enabled by its IsEnabled flag. Execute does not consult
@@ -27,7 +29,8 @@ public:
     Q_INVOKABLE void Execute(const QVariant& parameter = QVariant()) {
         (void)parameter;
         if (_execute) {
-            _execute();
+            // Called from QML, which an exception must never unwind through.
+            platform::system::UnhandledErrors::Guard(_execute);
         }
     }
 

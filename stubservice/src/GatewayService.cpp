@@ -19,6 +19,11 @@ constexpr int DefaultTokenLifetime = 3600;
 constexpr int ShortTokenLifetime = 21;
 constexpr int RefreshTokenLifetime = 90 * 24 * 3600;
 const QString ShortTokensFixtureSet = u"short-tokens"_s;
+// The most programmes a viewer's My List holds, as the real gateway allows; the fixture set
+// "small-lists" lowers it so that a full list can be reached with the fixture catalogue.
+constexpr int kFavouritesLimit = 50;
+constexpr int kSmallListsFavouritesLimit = 3;
+const QString SmallListsFixtureSet = u"small-lists"_s;
 
 void SendGatewayError(httplib::Response& response, int status, const QString& code, const QString& message) {
     SendJson(response,
@@ -160,7 +165,7 @@ QJsonObject Slice(const QString& type, const QString& title, const QJsonArray& i
 
 void Install(StubContext& context) {
     auto gateway = std::make_shared<Gateway>(context);
-    context.state.DeclareFixtureSets({ShortTokensFixtureSet});
+    context.state.DeclareFixtureSets({ShortTokensFixtureSet, SmallListsFixtureSet});
     context.state.OnReset([gateway] {
         gateway->tokens.Reset();
         gateway->viewers.Reset();
@@ -355,9 +360,11 @@ void Install(StubContext& context) {
         const char* listName;
         std::vector<ViewerLists::Entry> ViewerLists::*entries;
         bool newEpisodes;
+        int limit;  // entries a viewer may keep; 0 for no limit
     };
-    for (const BrandList list : {BrandList{"favourites", "FAVOURITES", &ViewerLists::favourites, true},
-                                 BrandList{"reminders", "REMINDERS", &ViewerLists::reminders, false}}) {
+    for (const BrandList list :
+         {BrandList{"favourites", "FAVOURITES", &ViewerLists::favourites, true, kFavouritesLimit},
+          BrandList{"reminders", "REMINDERS", &ViewerLists::reminders, false, 0}}) {
         const auto item = [catalogue, list](const ViewerLists::Entry& entry, const GatewayJson& json) {
             const Brand* brand = catalogue->FindBrand(entry.key);
             QJsonObject item{{u"listName"_s, QString::fromLatin1(list.listName)},
@@ -387,8 +394,9 @@ void Install(StubContext& context) {
                        SendJson(r, QJsonObject{{u"listItems"_s, items}});
                    }));
         router.Post(
-            base + "/(.+)", personal([catalogue, list, item](const Request&, Response& r, const RouteMatch& m,
-                                                             ViewerLists& lists, const GatewayJson& json) {
+            base + "/(.+)",
+            personal([gateway, catalogue, list, item](const Request&, Response& r, const RouteMatch& m,
+                                                      ViewerLists& lists, const GatewayJson& json) {
                 const QString key = FromStd(m[1]);
                 if (!catalogue->FindBrand(key)) {
                     SendGatewayError(r, 404, u"not_found"_s, u"No such brand."_s);
@@ -397,6 +405,13 @@ void Install(StubContext& context) {
                 auto& entries = lists.*list.entries;
                 auto it =
                     std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
+                const int limit = list.limit > 0 && gateway->state.FixtureSet() == SmallListsFixtureSet
+                                      ? kSmallListsFavouritesLimit
+                                      : list.limit;
+                if (it == entries.end() && limit > 0 && entries.size() >= std::size_t(limit)) {
+                    SendGatewayError(r, 409, u"limit_reached"_s, u"The list is full."_s);
+                    return;
+                }
                 if (it == entries.end()) {
                     entries.insert(entries.begin(), {key, json.NowMs(), json.NowMs()});
                     it = entries.begin();

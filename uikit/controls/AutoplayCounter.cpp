@@ -1,6 +1,8 @@
 #include "uikit/controls/AutoplayCounter.h"
 
+#include "data/foundation/CompositeFormat.h"
 #include "platform/xaml/VisualStateManager.h"
+#include "uikit/converters/ConverterServices.h"
 
 namespace rewinda::uikit {
 
@@ -76,7 +78,9 @@ void AutoplayCounter::DispatcherTimer_Tick() {
         return;
     }
     if (_count <= _maxCount) {
-        SetText(QStringLiteral("Playing in %1").arg(_count));
+        SetText(data::CompositeFormat::Format(
+            converters::ConverterServices::Default().CopyText(QStringLiteral("AutoplayCounter-PlayingIn")),
+            {_count}));
     }
 }
 

@@ -4,11 +4,17 @@
 #include "data/foundation/IDateTimeService.h"
 #include "data/foundation/IoC.h"
 #include "data/foundation/Localization.h"
+#include "data/foundation/ResourceManager.h"
 #include "shell/services/CopyTextProviderService.h"
 
 namespace rewinda::uikit::converters {
 
 namespace {
+
+std::function<QString(const data::EpisodeModel&)>& AvailabilityText() {
+    static std::function<QString(const data::EpisodeModel&)> text;
+    return text;
+}
 
 std::shared_ptr<const ConverterServices>& Override() {
     static std::shared_ptr<const ConverterServices> services;
@@ -45,7 +51,12 @@ const ConverterServices& ConverterServices::Default() {
     fromContainer.dateTime = FromContainer<data::IDateTimeService>();
     fromContainer.deviceFamily = data::DeviceFamily::Current();
     fromContainer.culture = UiLocale();
+    fromContainer.availabilityText = AvailabilityText();
     return fromContainer;
+}
+
+void ConverterServices::SetAvailabilityText(std::function<QString(const data::EpisodeModel&)> text) {
+    AvailabilityText() = std::move(text);
 }
 
 void ConverterServices::SetDefault(std::shared_ptr<const ConverterServices> services) {
@@ -53,10 +64,12 @@ void ConverterServices::SetDefault(std::shared_ptr<const ConverterServices> serv
 }
 
 QString ConverterServices::CopyText(const QString& key) const {
-    if (!copyText) {
-        return {};
+    QString text = copyText ? copyText->GetCopyTextString(key) : QString();
+    if (text.isNull()) {
+        // Keys the application's string table cannot declare (they hold "-") live in the kit's own table.
+        static const data::ResourceManager kitTexts(QStringLiteral(":/copytext"));
+        text = kitTexts.GetString(key, culture.name());
     }
-    const QString text = copyText->GetCopyTextString(key);
     return text.isNull() ? QStringLiteral("") : text;
 }
 

@@ -43,6 +43,9 @@ QVariant BooleanToOpacityBack(const QVariant& value);
 QVariant BooleanToPasswordRevealMode(const QVariant& value);
 QVariant BooleanToPasswordRevealModeBack(const QVariant& value);
 QVariant BooleanFlip(const QVariant& value);
+// The true colour for true, the false colour for false and for a non-boolean; an unset colour stays unset.
+QVariant BooleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                   const QVariant& falseBrush);
 QVariant PassThrough(const QVariant& value);
 QVariant ListDoesnotContainMultipleItemsBoolean(const QVariant& value);
 QVariant LatestEpisode(const QVariant& value, const QString& latestProgId,
@@ -94,6 +97,9 @@ QVariant EpisodeModelToTransmissionTime(const QVariant& value,
 QVariant GuidanceDialogModelToTransmissionDate(const QVariant& transmissionDate, const QVariant& requestType,
                                                const Services& services = Services::Default());
 QVariant CatchupTime(const QVariant& value);
+// "{0} mins", then " | " and the availability text unless the episode is available until the year 3000.
+QVariant EpisodeModelToDurationAndTimeRemaining(const QVariant& value,
+                                                const Services& services = Services::Default());
 QVariant EpisodeModelToDurationAndDaysRemaining(const QVariant& value,
                                                 const Services& services = Services::Default());
 
@@ -118,8 +124,5 @@ QVariant ItemClickEventArgsClickedItem(const QVariant& value);
 QString ChannelCodeToLogoResourceKey(const QVariant& value, const QVariant& parameter,
                                      const std::function<bool(const QString&)>& hasResource);
 extern const QStringList allowedChannelCodes;
-
-// The converters that cannot convert back fail so.
-[[noreturn]] void NotImplementedBack(const char* converter);
 
 }  // namespace rewinda::uikit::converters

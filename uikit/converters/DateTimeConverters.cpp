@@ -178,6 +178,20 @@ QVariant CatchupTime(const QVariant& value) {
     return hour(*start) + QStringLiteral(" - ") + hour(start->AddHours(2));
 }
 
+QVariant EpisodeModelToDurationAndTimeRemaining(const QVariant& value, const Services& services) {
+    const auto* episode = RecordOf<data::EpisodeModel>(value);
+    if (episode == nullptr) {
+        return {};
+    }
+    const QString duration = QStringLiteral("%1 mins").arg(RoundedMinutes(episode->DurationTimespan()));
+    static const data::DateTime Year3000(3000, 1, 1, 0, 0, 0, 0, data::DateTimeKind::Utc);
+    if (episode->AvailableEnd() == Year3000) {
+        return duration;
+    }
+    const QString remaining = services.availabilityText ? services.availabilityText(*episode) : QString();
+    return remaining.isEmpty() ? duration : QStringLiteral("%1 | %2").arg(duration, remaining);
+}
+
 QVariant EpisodeModelToDurationAndDaysRemaining(const QVariant& value, const Services& services) {
     const auto* episode = RecordOf<data::EpisodeModel>(value);
     if (episode == nullptr) {

@@ -204,6 +204,15 @@ QVariant ValueConverters::itemClickEventArgsToClickedItem(const QVariant& value)
     return Guarded([&] { return c::ItemClickEventArgsToClickedItem(value); });
 }
 
+QVariant ValueConverters::episodeModelToDurationAndTimeRemaining(const QVariant& value) const {
+    return Guarded([&] { return c::EpisodeModelToDurationAndTimeRemaining(value); });
+}
+
+QVariant ValueConverters::booleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                                    const QVariant& falseBrush) const {
+    return c::BooleanToForegroundColour(value, trueBrush, falseBrush);
+}
+
 QVariant ValueConverters::channelThemeCta(const QVariant& value) const {
     return Guarded([&] { return c::ChannelThemeCta(value); });
 }

@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE QVariant booleanToOpacity(const QVariant& value, const QVariant& parameter = {}) const;
     Q_INVOKABLE QVariant booleanToPasswordRevealMode(const QVariant& value) const;
     Q_INVOKABLE QVariant booleanFlip(const QVariant& value) const;
+    Q_INVOKABLE QVariant booleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                                   const QVariant& falseBrush) const;
     Q_INVOKABLE QVariant listDoesnotContainMultipleItems(const QVariant& value) const;
     Q_INVOKABLE QVariant latestEpisode(const QVariant& value, const QString& latestProgId) const;
     Q_INVOKABLE QVariant pinStatesEquality(const QVariant& value, const QVariant& parameter) const;
@@ -69,6 +71,7 @@ public:
                                                                const QVariant& requestType) const;
     Q_INVOKABLE QVariant catchupTime(const QVariant& value) const;
     Q_INVOKABLE QVariant episodeModelToDurationAndDaysRemaining(const QVariant& value) const;
+    Q_INVOKABLE QVariant episodeModelToDurationAndTimeRemaining(const QVariant& value) const;
 
     Q_INVOKABLE QVariant channelThemeCta(const QVariant& value) const;
     Q_INVOKABLE QVariant channelThemeHighlight(const QVariant& value) const;

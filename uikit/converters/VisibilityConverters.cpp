@@ -181,6 +181,11 @@ QVariant BooleanFlip(const QVariant& value) {
     return !(IsBool(value) && value.toBool());
 }
 
+QVariant BooleanToForegroundColour(const QVariant& value, const QVariant& trueBrush,
+                                   const QVariant& falseBrush) {
+    return IsBool(value) && value.toBool() ? trueBrush : falseBrush;
+}
+
 QVariant PassThrough(const QVariant& value) {
     return value;
 }
@@ -213,11 +218,6 @@ QVariant PinStatesEquality(const QVariant& value, const QVariant& parameter) {
 
 QVariant GuidancePinValidationStateToBoolean(const QVariant& value, const QVariant& parameter) {
     return NamedStateEquals(value, parameter, {u"ValidPin", u"InvalidPin", u"Indeterminate"});
-}
-
-void NotImplementedBack(const char* converter) {
-    throw data::NotImplementedException(QString::fromLatin1(converter) +
-                                        QStringLiteral(" converts one way only"));
 }
 
 }  // namespace rewinda::uikit::converters

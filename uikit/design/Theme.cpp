@@ -47,16 +47,22 @@ Theme::Theme(QObject* parent) : QObject(parent), _fontFamily(ChooseFontFamily())
     FollowWindow(platform::xaml::AppWindow::Current());
 }
 
-Theme* Theme::create(QQmlEngine* engine, QJSEngine* scriptEngine) {
-    (void)scriptEngine;
-    // One design system per process, shared by every engine and by C++.
-    static Theme* const instance = new Theme();
-    QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+Theme& Theme::Instance() {
+    static Theme* const instance = [] {
+        auto* theme = new Theme();
+        QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+        return theme;
+    }();
     if (!instance->_window) {
         instance->FollowWindow(platform::xaml::AppWindow::Current());
     }
+    return *instance;
+}
+
+Theme* Theme::create(QQmlEngine* engine, QJSEngine* scriptEngine) {
     (void)engine;
-    return instance;
+    (void)scriptEngine;
+    return &Instance();
 }
 
 void Theme::FollowWindow(platform::xaml::AppWindow* window) {

@@ -91,6 +91,8 @@ public:
 
     explicit Theme(QObject* parent = nullptr);
     static Theme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+    // The one design system of the process, shared by every engine and by C++.
+    static Theme& Instance();
 
     // Follows this window's size and device family (the application window by default).
     void FollowWindow(platform::xaml::AppWindow* window);

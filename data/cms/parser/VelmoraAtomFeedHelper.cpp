@@ -288,12 +288,20 @@ std::shared_ptr<EpisodeModel> VelmoraAtomFeedHelper::ExtractEpisodeRecommendatio
 }
 
 void VelmoraAtomFeedHelper::PopulateDerivedProperties(EpisodeModel& episode) {
+    // Both templates are read once, not once per entry; the localized one again only when its text
+    // changes (another culture).
+    static const CompiledFormat mediaAssetIdFormat(BrandHubJsonHelper::MediaAssetIdFormat);
+    thread_local QString titleFormatText;
+    thread_local std::optional<CompiledFormat> titleFormat;
+    const QString titleText = ReadContext::Text(u"episodeandsummaryformat"_s);
+    if (!titleFormat || titleText != titleFormatText || titleText.isNull() != titleFormatText.isNull()) {
+        titleFormat.emplace(titleText);
+        titleFormatText = titleText;
+    }
     episode.SetWebSafeBrandNameString(ExtractWebSafeBrandNameString(episode.IdTag()));
-    episode.SetTitleDetail(CompositeFormat::Format(ReadContext::Text(u"episodeandsummaryformat"_s),
-                                                   {episode.SeriesNumber(), episode.EpisodeNumber()}));
+    episode.SetTitleDetail(titleFormat->Format({episode.SeriesNumber(), episode.EpisodeNumber()}));
     episode.SetBrandTitleDetail(episode.BrandTitle() + u" - "_s + episode.TitleDetail());
-    episode.SetMediaAssetId(CompositeFormat::Format(
-        BrandHubJsonHelper::MediaAssetIdFormat,
+    episode.SetMediaAssetId(mediaAssetIdFormat.Format(
         {episode.WebSafeBrandNameString(), episode.SeriesNumber(), episode.EpisodeNumber()}));
     TimeSpan duration;
     if (!episode.EpisodeDuration().isEmpty()) {

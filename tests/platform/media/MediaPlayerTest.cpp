@@ -94,6 +94,32 @@ TEST_F(MediaPlayerTest, EndResetsToTheStartWhenAskedAndAnUnknownSourceFailsAsUns
     EXPECT_EQ(player->CurrentState(), MediaElementState::Closed);
 }
 
+TEST_F(MediaPlayerTest, FailuresWhilePlayingBecomeFixedTexts) {
+    struct Case {
+        MediaEngineError error;
+        const char* code;
+    } const cases[] = {{MediaEngineError::Decode, "MF_MEDIA_ENGINE_ERR_DECODE"},
+                       {MediaEngineError::Network, "MF_MEDIA_ENGINE_ERR_NETWORK"},
+                       {MediaEngineError::AccessDenied, "MF_MEDIA_ENGINE_ERR_ACCESS_DENIED"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        SimulatedMedia item;
+        item.duration = 60s;
+        item.failure = SimulatedMedia::Failure{10s, c.error};
+        const QUrl source(QStringLiteral("https://media.test/failing.m3u8?token=secret&case=") +
+                          QString::fromLatin1(c.code));
+        rig.media->Add(source, item);
+        QSignalSpy failed(player.get(), &MediaPlayer::mediaFailed);
+        player->SetSource(source);
+        rig.scheduler->AdvanceBy(12s);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.at(0).at(0).toString().startsWith(QString::fromLatin1(c.code)));
+        EXPECT_FALSE(failed.at(0).at(0).toString().contains(QStringLiteral("secret")));
+        EXPECT_EQ(player->CurrentState(), MediaElementState::Closed);
+        EXPECT_EQ(player->Position(), 10s);
+    }
+}
+
 TEST_F(MediaPlayerTest, AnAdvertHoldsTheStartBackUntilItIsOver) {
     QObject::connect(player.get(), &MediaPlayer::mediaOpened,
                      [this] { player->SetAdvertisingState(AdvertisingState::Linear); });

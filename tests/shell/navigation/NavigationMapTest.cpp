@@ -10,6 +10,7 @@
 #include "data/foundation/models/CollectionModel.h"
 #include "data/foundation/models/EpisodeModel.h"
 #include "data/foundation/models/GenreModel.h"
+#include "data/foundation/models/GuidanceDialogModel.h"
 #include "data/foundation/models/PlayableContentWorkflow.h"
 #include "data/foundation/models/Win8BrandModel.h"
 #include "shell/navigation/IPlayableContentViewModel.h"
@@ -20,15 +21,14 @@
 #include "shell/navigation/models/CategoriesPageModel.h"
 #include "shell/navigation/models/CollectionsGroupContinuationModel.h"
 #include "shell/navigation/models/CollectionsResultsPageModel.h"
+#include "shell/navigation/models/ExceptionDetailsModel.h"
 #include "shell/navigation/models/GenreModelEx.h"
+#include "shell/navigation/models/SignInDialogModel.h"
 
 namespace rewinda::testing {
 
 // Stand-ins for parameter records of pages whose Parts have not landed: the map matches by class name.
 class SettingsPageModel : public QObject {
-    Q_OBJECT
-};
-class ExceptionDetailsModel : public QObject {
     Q_OBJECT
 };
 
@@ -92,7 +92,9 @@ TEST(NavigationMapTest, ResolvesThePageOfEachParameterType) {
         {"genre ex", Record<shell::GenreModelEx>(), QStringLiteral("CategoriesPage")},
         {"categories page", Record<shell::CategoriesPageModel>(), QStringLiteral("CategoriesPage")},
         {"named only", Object<SettingsPageModel>(), QStringLiteral("SettingsPage")},
-        {"error", Object<ExceptionDetailsModel>(), QStringLiteral("ErrorView")},
+        {"error", Record<shell::ExceptionDetailsModel>(), QStringLiteral("ErrorView")},
+        {"guidance dialog", Record<data::GuidanceDialogModel>(), QStringLiteral("GuidanceDialogView")},
+        {"sign-in dialog", Record<shell::SignInDialogModel>(), QStringLiteral("SignInDialogView")},
         {"playable episode", Playable(std::make_shared<data::EpisodeModel>()),
          QStringLiteral("PlayerPageView")},
         {"playable brand", Playable(std::make_shared<data::BrandModel>()), QString()},

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "support/ViewModelDoubles.h"
 #include "data/cms/ads/IQzOnPageAdvertisingService.h"
 #include "data/cms/config/DeploymentSettings.h"
 #include "data/cms/config/VelmoraCmsSettings.h"
 #include "data/foundation/IoC.h"
 #include "support/MessengerRecorder.h"
 #include "support/StubDeployment.h"
+#include "support/ViewModelDoubles.h"
 
 namespace rewinda::testing {
 namespace {

@@ -565,6 +565,10 @@ TEST_F(PlayableContentWorkflowTest, GuidanceMessagesReportThePinTestAndTheAnswer
     auto episode = Episode(18, QStringLiteral("Strong language"));
     Play(episode);
     ASSERT_EQ(Page(), u"GuidanceDialogView");
+    // The dialog's parameter, kept in the frame's history, carries nothing of the PIN.
+    const QString dialogParameter = frame->CurrentEntry()->Parameter.toString();
+    EXPECT_TRUE(dialogParameter.contains(u"Strong language"));
+    EXPECT_FALSE(dialogParameter.contains(u"pbkdf2"));
     ASSERT_EQ(recorder->Count<PlayerAgeRestrictionPromptMessage>(), 1);
     const auto prompt = *recorder->Last<PlayerAgeRestrictionPromptMessage>();
     EXPECT_EQ(prompt.Episode(), episode);

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include "platform/xaml/UiThread.h"
 #include "support/ManualScheduler.h"
@@ -48,11 +49,14 @@ TEST(ControlGalleryTest, EveryControlDrawsItsStates) {
     page->setParentItem(window.contentItem());
     page->setSize(window.size());
     window.show();
+    window.requestActivate();
+    (void)QTest::qWaitForWindowActive(&window);
 
-    // The counter counts, the delayed spinner shows, two PIN digits are in.
+    // The counter counts, the delayed spinner shows, two PIN digits are in, a button has focus.
     QMetaObject::invokeMethod(page, "prepare");
     time.AdvanceBy(std::chrono::milliseconds(3000));
-    QCoreApplication::processEvents();
+    // Let the focus treatment's animations finish before the picture is taken.
+    QTest::qWait(400);
 
     const QImage image = window.grabWindow();
     ASSERT_FALSE(image.isNull());

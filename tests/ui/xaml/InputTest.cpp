@@ -245,7 +245,7 @@ protected:
                 property int clicks: 0
                 property int keptClicks: 0
                 Button { objectName: "plain"; text: "a"; onClicked: parent.clicks++ }
-                CheckBox { objectName: "check"; y: 50 }
+                Button { objectName: "check"; y: 50; checkable: true }
                 Button { objectName: "keeps"; y: 100; onClicked: parent.keptClicks++
                          Keys.onReturnPressed: (event) => event.accepted = true }
                 TextField { objectName: "field"; y: 150; width: 100 }

@@ -8,8 +8,11 @@
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/SystemNavigationManager.h"
 #include "shell/navigation/INavigationService.h"
-#include "uikit/behaviours/back/BackRequestBehaviours.h"
 #include "uikit/behaviours/back/DiaglogChildBackNavigationVisibilityStateTrigger.h"
+#include "uikit/behaviours/back/NavigateBackOnRequestBehaviour.h"
+#include "uikit/behaviours/back/NavigateLeftOnBackRequestBehaviour.h"
+#include "uikit/behaviours/back/TriggerCommandOnNavigateBackRequestBehaviour.h"
+#include "uikit/behaviours/back/TriggerCommandOrNavigateOnNavigateBackRequestBehaviour.h"
 #include "uikit/fixture/UiKitQml.h"
 #include "views/base/CoreView.h"
 

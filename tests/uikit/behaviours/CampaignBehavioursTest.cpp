@@ -14,7 +14,9 @@
 #include "uikit/behaviours/campaign/AnalyticsInternalCampaignButtonBehaviour.h"
 #include "uikit/behaviours/campaign/AnalyticsInternalCampaignHomePageButtonBehaviour.h"
 #include "uikit/behaviours/campaign/AnalyticsInternalCampaignListViewBaseBehaviour.h"
+#include "uikit/behaviours/campaign/AnalyticsInternalCampaignSeeAllListViewBaseBehaviour.h"
 #include "uikit/behaviours/campaign/CampaignNaming.h"
+#include "uikit/behaviours/campaign/ICampaignTextRules.h"
 #include "uikit/fixture/UiKitQml.h"
 
 using rewinda::data::SliceItemModel;

@@ -16,9 +16,12 @@
 #include "shell/navigation/INavigationService.h"
 #include "shell/navigation/IPlayableContentWorkflowImpl.h"
 #include "shell/navigation/NavigateToCommand.h"
-#include "uikit/behaviours/navigation/ItemClickBehaviours.h"
+#include "uikit/behaviours/navigation/ItemClickToCommandBehaviour.h"
 #include "uikit/behaviours/navigation/NavigateRightWhenDataLoadedBehavior.h"
+#include "uikit/behaviours/navigation/PlayOnClickBehaviour.h"
 #include "uikit/behaviours/navigation/PlayOnTappedBehaviour.h"
+#include "uikit/behaviours/navigation/RightOnActionBehavior.h"
+#include "uikit/behaviours/navigation/SliceItemCollectionPlayOrNavigateBehavior.h"
 #include "uikit/fixture/UiKitQml.h"
 #include "uikit/menus/MenuListView.h"
 
@@ -70,6 +73,9 @@ protected:
     void TearDown() override {
         rewinda::shell::NavigateToCommand::Reset();
         rewinda::data::IoC::Clear();
+        // Every recorded request holds this workflow as its own; unlike the real one, the recording keeps
+        // its requests past Dispose, so it lets go of them here or neither is ever freed.
+        workflow->requests.clear();
     }
     std::unique_ptr<QQuickItem> List(const QString& behaviour) {
         auto list = qml.Create(QStringLiteral(R"(
@@ -247,6 +253,40 @@ Row {
     model.appendRow(new QStandardItem(QStringLiteral("three")));
     qml.time.AdvanceBy(20ms);
     EXPECT_TRUE(menu->RightNavigationDisallowedForNavigationItemChange());
+    rewinda::platform::xaml::FocusManager::SetCurrentWindow(nullptr);
+    page->setParentItem(nullptr);
+}
+
+TEST_F(NavigationBehavioursTest, ItemClickMovesFocusToTheRightNeighbourAfterTheDelay) {
+    auto page = qml.Create(QStringLiteral(R"(
+import QtQuick
+import Rewinda.Platform.Xaml
+import Rewinda.UiKit
+Row {
+    ListView {
+        objectName: "list"
+        width: 100; height: 100
+        activeFocusOnTab: true
+        model: ["a"]
+        delegate: Item { width: 100; height: 20 }
+        XYFocus.right: detail
+        RightOnActionBehavior {}
+    }
+    Item { width: 100; height: 100; activeFocusOnTab: true }
+    Item { id: detail; objectName: "detail"; width: 100; height: 100; activeFocusOnTab: true }
+})"));
+    ASSERT_TRUE(page);
+    QQuickWindow window;
+    page->setParentItem(window.contentItem());
+    window.show();
+    rewinda::platform::xaml::FocusManager::SetCurrentWindow(&window);
+    auto* list = Named<QQuickItem>(page.get(), QStringLiteral("list"));
+    EXPECT_TRUE(ListViewBase::For(list)->IsItemClickEnabled());
+    list->forceActiveFocus();
+    ListViewBase::For(list)->raiseItemClick(0);
+    EXPECT_TRUE(list->hasActiveFocus());
+    qml.time.AdvanceBy(10ms);
+    EXPECT_TRUE(Named<QQuickItem>(page.get(), QStringLiteral("detail"))->hasActiveFocus());
     rewinda::platform::xaml::FocusManager::SetCurrentWindow(nullptr);
     page->setParentItem(nullptr);
 }

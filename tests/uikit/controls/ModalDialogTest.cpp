@@ -110,6 +110,16 @@ TEST_F(ModalDialogTest, ForceStayOpenReopensWithoutClosedAndLightDismissCloses) 
     EXPECT_FALSE(dialog->IsOpen());
 }
 
+TEST_F(ModalDialogTest, WindowDeactivationClosesOnlyUntilTheFirstClose) {
+    ASSERT_FALSE(window.isActive());
+    dialog->SetIsOpen(true);
+    emit window.activeChanged();  // the window reports that it is not the active one
+    EXPECT_FALSE(dialog->IsOpen());
+    dialog->SetIsOpen(true);
+    emit window.activeChanged();
+    EXPECT_TRUE(dialog->IsOpen());
+}
+
 TEST_F(ModalDialogTest, KeyboardLiftsOnlyPastTheMarginAndDropsBackByTheRecordedHeight) {
     dialog->SetIsOpen(true);
     // The focused panel's top is at 0: a keyboard of 550 leaves 600 - 550 - 50 = 0, not below it.

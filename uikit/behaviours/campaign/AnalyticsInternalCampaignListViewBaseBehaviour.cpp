@@ -9,22 +9,8 @@ namespace rewinda::uikit {
 
 using platform::xaml::ListViewBase;
 
-namespace {
-
-template <typename B>
-void ConnectItemClick(B* behaviour, const std::function<void(QMetaObject::Connection)>& track) {
-    QObject* list = behaviour->AssociatedObject();
-    if (!ListViewBase::IsListView(list)) {
-        return;
-    }
-    track(QObject::connect(ListViewBase::For(list), &ListViewBase::itemClick, behaviour, &B::OnItemClick,
-                           Qt::UniqueConnection));
-}
-
-}  // namespace
-
 void AnalyticsInternalCampaignListViewBaseBehaviour::OnAttached() {
-    ConnectItemClick(this, [this](QMetaObject::Connection c) { Track(c); });
+    CampaignMessages::ConnectItemClick(this, [this](QMetaObject::Connection c) { Track(c); });
 }
 
 void AnalyticsInternalCampaignListViewBaseBehaviour::OnItemClick(platform::xaml::ItemClickEventArgs* e) {
@@ -44,35 +30,6 @@ void AnalyticsInternalCampaignListViewBaseBehaviour::OnItemClick(platform::xaml:
         }
     }
     CampaignMessages::Send(value);
-}
-
-void AnalyticsInternalCampaignSeeAllListViewBaseBehaviour::SetSlice(const QVariant& slice) {
-    _slice = slice;
-    emit sliceChanged();
-}
-
-void AnalyticsInternalCampaignSeeAllListViewBaseBehaviour::SetIndex(int index) {
-    if (index != _index) {
-        _index = index;
-        emit indexChanged();
-    }
-}
-
-void AnalyticsInternalCampaignSeeAllListViewBaseBehaviour::OnAttached() {
-    ConnectItemClick(this, [this](QMetaObject::Connection c) { Track(c); });
-}
-
-void AnalyticsInternalCampaignSeeAllListViewBaseBehaviour::OnItemClick(
-    platform::xaml::ItemClickEventArgs* e) {
-    (void)e;
-    const data::SliceModel* slice = CampaignNaming::SliceOf(_slice);
-    if (!ListViewBase::IsListView(AssociatedObject()) || slice == nullptr || _index < 0) {
-        return;
-    }
-    const auto name = CampaignNaming::SliceName(*slice, CampaignNaming::Use::SeeAll);
-    if (name) {
-        CampaignMessages::Send(QStringLiteral("homepage_%1_p%2_seeall").arg(*name).arg(_index + 1));
-    }
 }
 
 }  // namespace rewinda::uikit

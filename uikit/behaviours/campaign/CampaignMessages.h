@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/xaml/ListViewBase.h"
+
 namespace rewinda::platform::xaml {
 class Behavior;
 }
@@ -21,6 +23,18 @@ public:
     // `track` receives the connection, so that detaching removes it.
     static void ConnectClick(platform::xaml::Behavior* behaviour, const char* slot,
                              const std::function<void(QMetaObject::Connection)>& track);
+
+    // Connects a list's item clicks to the behaviour's OnItemClick (nothing for an element that is no list).
+    template <typename B>
+    static void ConnectItemClick(B* behaviour, const std::function<void(QMetaObject::Connection)>& track) {
+        QObject* list = behaviour->AssociatedObject();
+        if (!platform::xaml::ListViewBase::IsListView(list)) {
+            return;
+        }
+        track(QObject::connect(platform::xaml::ListViewBase::For(list),
+                               &platform::xaml::ListViewBase::itemClick, behaviour, &B::OnItemClick,
+                               Qt::UniqueConnection));
+    }
 };
 
 }  // namespace rewinda::uikit

@@ -1,5 +1,7 @@
 #include "uikit/behaviours/campaign/CampaignNaming.h"
 
+#include "uikit/behaviours/campaign/ICampaignTextRules.h"
+
 #include "data/foundation/IoC.h"
 #include "data/gateway/CollectionPropertiesModel.h"
 #include "data/gateway/SliceModel.h"

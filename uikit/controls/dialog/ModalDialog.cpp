@@ -1,5 +1,6 @@
 #include "uikit/controls/dialog/ModalDialog.h"
 
+#include <QPropertyAnimation>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -7,6 +8,7 @@
 
 #include "data/foundation/Exception.h"
 #include "platform/xaml/VisualTreeHelper.h"
+#include "uikit/design/Theme.h"
 
 namespace rewinda::uikit {
 
@@ -243,6 +245,14 @@ void ModalDialog::PerformPlacement() {
     SetPopupY(0.0);
     _hostPopup->Popup()->setProperty("enabled", true);
     _hostPopup->Popup()->setProperty("opacity", 1.0);
+    // The pop-in: the dialog settles from slightly smaller to its size.
+    auto* popIn =
+        new QPropertyAnimation(_hostPopup->Popup(), QByteArrayLiteral("scale"), _hostPopup->Popup());
+    popIn->setStartValue(kPopInScale);
+    popIn->setEndValue(1.0);
+    popIn->setDuration(Theme::Instance().DurationNormal());
+    popIn->setEasingCurve(QEasingCurve::OutCubic);
+    popIn->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ModalDialog::OnInputPaneShowing(double occludedHeight) {

@@ -38,6 +38,7 @@ class ModalDialog : public QQuickItem {
 
 public:
     static constexpr double kKeyboardMargin = 50.0;
+    static constexpr double kPopInScale = 0.96;
 
     explicit ModalDialog(QQuickItem* parent = nullptr);
     ~ModalDialog() override;

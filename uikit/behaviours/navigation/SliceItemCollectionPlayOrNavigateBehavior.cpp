@@ -1,4 +1,4 @@
-#include "uikit/behaviours/navigation/ItemClickBehaviours.h"
+#include "uikit/behaviours/navigation/SliceItemCollectionPlayOrNavigateBehavior.h"
 
 #include <QQuickItem>
 
@@ -19,35 +19,6 @@ namespace rewinda::uikit {
 
 using platform::xaml::FocusManager;
 using platform::xaml::ListViewBase;
-
-void ItemClickBehaviour::OnAttached() {
-    QObject* list = AssociatedObject();
-    if (!ListViewBase::IsListView(list) || !ShouldAttach()) {
-        return;
-    }
-    ListViewBase* view = ListViewBase::For(list);
-    if (EnablesItemClicks()) {
-        view->SetIsItemClickEnabled(true);
-    }
-    Track(connect(view, &ListViewBase::itemClick, this, &ItemClickBehaviour::OnItemClick,
-                  Qt::UniqueConnection));
-}
-
-void ItemClickToCommandBehaviour::OnItemClick(platform::xaml::ItemClickEventArgs* e) {
-    if (e != nullptr) {
-        BackRequests::Execute(_command, e->ClickedItem());
-    }
-}
-
-bool PlayOnClickBehaviour::ShouldAttach() const {
-    return !_isXboxOnly || data::DeviceFamily::Current()->IsXbox();
-}
-
-void PlayOnClickBehaviour::OnItemClick(platform::xaml::ItemClickEventArgs* e) {
-    if (e != nullptr && e->ClickedItem().isValid()) {
-        PlaybackRequests::Play(e->ClickedItem());
-    }
-}
 
 QString SliceItemCollectionPlayOrNavigateBehavior::SliceTypeOf(const data::SliceItemModel& item) const {
     // The item's own record of its slice when it has one, else the slice of the list's view model.
@@ -80,28 +51,6 @@ void SliceItemCollectionPlayOrNavigateBehavior::OnItemClick(platform::xaml::Item
     if (const auto brand = item->Brand()) {
         PlaybackRequests::Open(QVariant::fromValue(brand));
     }
-}
-
-void RightOnActionBehavior::OnItemClick(platform::xaml::ItemClickEventArgs* e) {
-    (void)e;
-    auto* element = qobject_cast<QQuickItem*>(AssociatedObject());
-    QQuickItem* target = nullptr;
-    if (element != nullptr) {
-        QQuickItem* neighbour =
-            platform::xaml::XYFocus::TargetOf(element, platform::xaml::FocusNavigationDirection::Right);
-        target = FocusManager::IsFocusable(neighbour)
-                     ? neighbour
-                     : FocusManager::FindNextElement(platform::xaml::FocusNavigationDirection::Right,
-                                                     element->window());
-    }
-    if (target == nullptr) {
-        return;
-    }
-    TimerHelper::Delay([target = QPointer<QQuickItem>(target)] {
-        if (target) {
-            FocusManager::Focus(target, platform::xaml::FocusState::Programmatic);
-        }
-    });
 }
 
 }  // namespace rewinda::uikit

@@ -1,4 +1,4 @@
-#include "uikit/behaviours/back/BackRequestBehaviours.h"
+#include "uikit/behaviours/back/NavigateLeftOnBackRequestBehaviour.h"
 
 #include <QQuickItem>
 
@@ -22,42 +22,6 @@ bool IsControl(const QQuickItem* item) {
 }
 
 }  // namespace
-
-void BackRequestBehaviour::OnAttached() {
-    Track(connect(platform::xaml::SystemNavigationManager::GetForCurrentView(),
-                  &platform::xaml::SystemNavigationManager::backRequested, this,
-                  [this](BackRequestedEventArgs* e) { OnBackRequested(e); }));
-}
-
-void TriggerCommandOnNavigateBackRequestBehaviour::OnBackRequested(BackRequestedEventArgs* e) {
-    if (!_isEnabled || !_command) {
-        return;
-    }
-    if (views::CoreView* page = BackRequests::CurrentPage(); page != nullptr && !page->CanNavigateBack()) {
-        return;
-    }
-    e->SetHandled(true);
-    BackRequests::Execute(_command);
-}
-
-void TriggerCommandOrNavigateOnNavigateBackRequestBehaviour::OnBackRequested(BackRequestedEventArgs* e) {
-    if (_isEnabled && _command) {
-        BackRequests::Execute(_command, QVariant::fromValue(QVariantMap()));
-        e->SetHandled(true);
-        return;
-    }
-    if (!_isDisableNavigation) {
-        BackRequests::GoBack();
-        e->SetHandled(true);
-    }
-}
-
-void NavigateBackOnRequestBehaviour::OnBackRequested(BackRequestedEventArgs* e) {
-    if (_isEnabled) {
-        e->SetHandled(true);
-        BackRequests::GoBack();
-    }
-}
 
 void NavigateLeftOnBackRequestBehaviour::OnBackRequested(BackRequestedEventArgs* e) {
     if (_preventBackNavigation) {

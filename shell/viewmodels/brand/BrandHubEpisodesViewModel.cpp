@@ -1,0 +1,83 @@
+#include "shell/viewmodels/brand/BrandHubEpisodesViewModel.h"
+
+#include <QPointer>
+
+#include "data/foundation/Ensure.h"
+#include "data/foundation/Exception.h"
+#include "shell/navigation/NavigationParameter.h"
+#include "shell/viewmodels/brand/SeriesModel.h"
+
+namespace rewinda::shell {
+
+BrandHubEpisodesViewModel::BrandHubEpisodesViewModel(std::shared_ptr<IDesignModeService> designModeService,
+                                                     std::shared_ptr<data::ICmsStorageDevice> storageDevice)
+    : _storageDevice(std::move(storageDevice)) {
+    (void)designModeService;
+    data::Ensure::NotNull(QStringLiteral("storageDevice"), _storageDevice);
+}
+
+void BrandHubEpisodesViewModel::BindToData(const QVariant& data) {
+    const auto object = NavigationParameter::ToObject(data);
+    if (!object) {
+        throw data::ArgumentNullException(QStringLiteral("data"));
+    }
+    const auto series = std::dynamic_pointer_cast<SeriesModel>(object);
+    if (!series) {
+        throw data::ArgumentException(QStringLiteral("Expected SeriesModel object."));
+    }
+    SetTheme(series->Theme());
+    SetEpisodes(series->Episodes());
+    SetLatestProgId(series->LatestProgId());
+}
+
+void BrandHubEpisodesViewModel::SetEpisodes(EpisodeList episodes) {
+    QPointer<BrandHubEpisodesViewModel> self(this);
+    // The storage device answers from the event loop, which is the UI thread.
+    _storageDevice->RetrieveUserDataFromTitle(
+        GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
+            if (self) {
+                self->SetProgressList(user ? user->ProgressList() : ProgressList());
+            }
+        });
+    Set(_episodes, std::move(episodes), u"Episodes");
+}
+
+void BrandHubEpisodesViewModel::OnLoaded() {
+    QPointer<BrandHubEpisodesViewModel> self(this);
+    _storageDevice->RetrieveUserDataFromTitle(
+        GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
+            if (!self) {
+                return;
+            }
+            const ProgressList list = user ? user->ProgressList() : ProgressList();
+            self->DispatcherHelper()->CheckBeginInvokeOnUI([self, list] {
+                if (self) {
+                    self->SetProgressList(list);
+                }
+            });
+        });
+}
+
+void BrandHubEpisodesViewModel::SetProgressList(ProgressList list) {
+    Set(_progressList, std::move(list), u"ProgressList");
+    Q_EMIT progressListChanged();
+}
+
+void BrandHubEpisodesViewModel::SetTheme(std::shared_ptr<const data::ThemeModel> theme) {
+    Set(_theme, std::move(theme), u"Theme");
+    Q_EMIT themeChanged();
+}
+
+void BrandHubEpisodesViewModel::SetLatestProgId(QString id) {
+    Set(_latestProgId, std::move(id), u"LatestProgId");
+}
+
+QVariantList BrandHubEpisodesViewModel::EpisodeItems() const {
+    QVariantList items;
+    for (const auto& episode : _episodes) {
+        items.append(QVariant::fromValue(static_cast<QObject*>(episode.get())));
+    }
+    return items;
+}
+
+}  // namespace rewinda::shell
