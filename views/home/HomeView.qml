@@ -65,7 +65,7 @@ HomeView {
 
         Keys.onUpPressed: event => {
             const hero = headerItem && headerItem.item;
-            if (currentIndex === 0 && hero && headerItem.visible) {
+            if (currentIndex === 0 && hero && headerItem.visible && !hero.activeFocus) {
                 hero.forceActiveFocus();
                 positionViewAtBeginning();
                 event.accepted = true;

@@ -120,13 +120,14 @@ void MenuView::hamburgerButtonClick() {
     }
 }
 
-bool MenuView::menuListViewSelectionChanged(QObject* item) {
+bool MenuView::isOnScreenSearch(QObject* item) const {
     const auto* menuItem = qobject_cast<data::MenuItem*>(item);
-    if (menuItem == nullptr || dynamic_cast<shell::MenuViewModel::OnScreenSearch*>(
-                                   menuItem->NavigationParameter().get()) == nullptr) {
-        return false;
-    }
-    return openSearch();
+    return menuItem != nullptr && dynamic_cast<shell::MenuViewModel::OnScreenSearch*>(
+                                      menuItem->NavigationParameter().get()) != nullptr;
+}
+
+bool MenuView::menuListViewSelectionChanged(QObject* item) {
+    return isOnScreenSearch(item) && openSearch();
 }
 
 bool MenuView::menuViewKeyDown(int key) {

@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE void hamburgerButtonClick();
     // The wide menu's selection added `item`: its search entry opens search. True when it did.
     Q_INVOKABLE bool menuListViewSelectionChanged(QObject* item);
+    // The wide menu's search entry, which opens search instead of a page.
+    Q_INVOKABLE bool isOnScreenSearch(QObject* item) const;
     // The page's key handler; true when the key opened the exit dialog.
     Q_INVOKABLE bool menuViewKeyDown(int key);
     Q_INVOKABLE void showExitDialog();

@@ -18,15 +18,21 @@ MenuView {
     function focusContent() {
         if (content.content) content.content.forceActiveFocus();
     }
-    function openSearch(popup) {
+    function openPopup(popup) {
+        popup.open();
+        popup.contentItem.textBox.forceActiveFocus();
+    }
+    function showSearch(popup) {
         if (page.openSearch()) {
-            popup.open();
-            popup.contentItem.textBox.forceActiveFocus();
+            page.openPopup(popup);
         }
     }
     function choose(item) {
-        if (page.menuListViewSelectionChanged(item)) {
-            page.openSearch(wideScreenSearchPopup);
+        if (page.isOnScreenSearch(item)) {
+            // Only a closed search opens; the entry never becomes the selection.
+            if (page.menuListViewSelectionChanged(item)) {
+                page.openPopup(wideScreenSearchPopup);
+            }
             return;
         }
         if (item === page.vm.selectedMenuItem) {
@@ -105,7 +111,7 @@ MenuView {
                 id: narrowScreenSearchButton
                 objectName: "NarrowScreenSearchButton"
                 text: Localization.text("SearchButtonLabel")
-                onClicked: page.openSearch(searchResultsPopup)
+                onClicked: page.showSearch(searchResultsPopup)
                 Keys.onDownPressed: page.focusContent()
             }
         }
