@@ -66,13 +66,28 @@ function(rewinda_test target)
           "REWINDA_BINARY_DIR=${PROJECT_BINARY_DIR}" "QT_LOGGING_RULES=*.debug=false"
           # Tests never touch the user's data folder or wait on a keyring that is not there.
           "REWINDA_DATA_DIR=${PROJECT_BINARY_DIR}/test-data/${target}" "REWINDA_CREDENTIALS=memory")
+  if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    # System libraries keep no frame pointers: only the slow unwinder reaches the calls that
+    # the suppressions name.
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt"
+         "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+  endif()
   if(ARG_GUI)
     target_compile_definitions(${target} PRIVATE REWINDA_TEST_GUI=1)
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${env}" TIMEOUT 120)
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120)
+  # gtest_discover_tests hands its properties on as one flat list, so a list-valued ENVIRONMENT comes
+  # out as its first variable alone. This file runs after the discovered tests are added and gives
+  # all of them the whole list.
+  set(env_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake")
+  file(WRITE "${env_file}"
+       "if(${target}_TESTS)\n"
+       "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_file}")
 endfunction()
 
 include(GoogleTest)

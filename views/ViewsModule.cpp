@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <string>
+
 #include "platform/xaml/PageRegistry.h"
 #include "playback/PlaybackModule.h"
 
@@ -24,6 +26,11 @@ void ViewsModule::RegisterPages() {
     registry.Register(QStringLiteral("ExtendedSplashScreen"), layout("ExtendedSplashScreen.qml"));
     registry.Register(QStringLiteral("WelcomeView"), layout("WelcomeView.qml"));
     registry.Register(QStringLiteral("MenuView"), layout("MenuView.qml"));
+    for (const char* page :
+         {"BrandHubView", "BrandHubWatchView", "BrandHubEpisodesView", "BrandHubPeopleAlsoWatchedView",
+          "BrandHubVaultiaView", "AboutThisProgrammeView", "AboutThisEpisodeView"}) {
+        registry.Register(QString::fromLatin1(page), layout((std::string(page) + ".qml").c_str()));
+    }
     registry.Register(QStringLiteral("PlayerPageView"),
                       QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Playback/PlayerPageView.qml")));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/xaml/AttachedProperties.h"
 #include "platform/xaml/RoutedEvents.h"
+#include "platform/xaml/ScrollViewer.h"
 
 namespace rewinda::platform::xaml {
 
@@ -162,6 +163,11 @@ void FocusManager::OnActiveFocusItemChanged() {
     }
     if (now != nullptr && _focused == now) {
         RoutedEvents::RaiseFocus(now, true);
+    }
+    // A ten-foot viewer cannot see a focused tile off screen. A pointer's target is already under the
+    // pointer, and scrolling it away would turn the press into a drag.
+    if (now != nullptr && _focused == now && _focusedState != FocusState::Pointer) {
+        ScrollViewer::BringIntoView(now);
     }
     emit focusedElementChanged(old, now);
 }

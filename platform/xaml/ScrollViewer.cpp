@@ -131,4 +131,54 @@ void ScrollViewer::UpdateLayout() {
     }
 }
 
+namespace {
+
+// The offset that shows [start, end) within [0, viewport) after moving by as little as possible; the
+// leading edge wins when the span does not fit.
+double Shift(double start, double end, double viewport) {
+    if (start < 0 || end - start > viewport) {
+        return start;
+    }
+    return end > viewport ? end - viewport : 0;
+}
+
+}  // namespace
+
+void ScrollViewer::BringIntoView(QQuickItem* element) {
+    if (element == nullptr) {
+        return;
+    }
+    for (QQuickItem* ancestor = element->parentItem(); ancestor != nullptr;
+         ancestor = ancestor->parentItem()) {
+        if (!IsScrollViewer(ancestor)) {
+            continue;
+        }
+        // Only what lies in the content scrolls; the viewer's own decorations do not.
+        const auto* content = ancestor->property("contentItem").value<QQuickItem*>();
+        if (content == nullptr || !content->isAncestorOf(element)) {
+            continue;
+        }
+        ScrollViewer* viewer = For(ancestor);
+        if (!viewer->ScrollsToFocus()) {
+            element = ancestor;
+            continue;
+        }
+        // Not laid out yet (focus set while a page is built): an offset chosen now would stay once it is.
+        if (viewer->ViewportWidth() <= 0 || viewer->ViewportHeight() <= 0) {
+            continue;
+        }
+        const QRectF shown = element->mapRectToItem(ancestor, element->boundingRect());
+        const double dx = Shift(shown.left(), shown.right(), viewer->ViewportWidth());
+        const double dy = Shift(shown.top(), shown.bottom(), viewer->ViewportHeight());
+        if (dx != 0) {
+            const double x = std::clamp(viewer->HorizontalOffset() + dx, 0.0, viewer->ScrollableWidth());
+            ancestor->setProperty("contentX", viewer->Read("originX") + x);
+        }
+        if (dy != 0) {
+            const double y = std::clamp(viewer->VerticalOffset() + dy, 0.0, viewer->ScrollableHeight());
+            ancestor->setProperty("contentY", viewer->Read("originY") + y);
+        }
+    }
+}
+
 }  // namespace rewinda::platform::xaml

@@ -63,6 +63,8 @@ const QList<NavigationMap::Row>& NavigationMap::Rows() {
         {QStringLiteral("IPlayableContentViewModel"), kPlayerPage},
         {QStringLiteral("SearchModel"), QStringLiteral("SearchResultsPageView")},
         {QStringLiteral("ExceptionDetailsModel"), QStringLiteral("ErrorView")},
+        {QStringLiteral("AboutThisProgrammeDialogModel"), QStringLiteral("AboutThisProgrammeView")},
+        {QStringLiteral("AboutThisEpisodeDialogModel"), QStringLiteral("AboutThisEpisodeView")},
     };
     return rows;
 }

@@ -175,11 +175,20 @@ protected:
         });
         ASSERT_TRUE(
             PumpUntil([&] { return Stub().Requests(QString::fromUtf8(row.path)).size() >= expectedSends; }));
+        // The last reply is read off the UI thread, so its outcome comes some time after the request:
+        // wait for every outcome the row expects, then a little longer for any it does not.
+        const int announcements = row.announced ? 1 : 0;
+        const int failures = row.reported == Reported::FailureCallback ? 1 : 0;
+        const int deliveries = row.reported == Reported::EmptyResult ? 1 : 0;
+        (void)PumpUntil([&] {
+            return recorder.Count<NavigateToErrorMessage>() >= announcements && Failures() >= failures &&
+                   results >= deliveries;
+        });
         PumpFor(std::chrono::milliseconds(150));
         EXPECT_EQ(Stub().Requests(QString::fromUtf8(row.path)).size(), expectedSends);
-        EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), row.announced ? 1 : 0);
-        EXPECT_EQ(Failures(), row.reported == Reported::FailureCallback ? 1 : 0);
-        EXPECT_EQ(results, row.reported == Reported::EmptyResult ? 1 : 0);
+        EXPECT_EQ(recorder.Count<NavigateToErrorMessage>(), announcements);
+        EXPECT_EQ(Failures(), failures);
+        EXPECT_EQ(results, deliveries);
         if (results) {
             EXPECT_TRUE(emptyResult);
         }

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
 
 #include "XamlTest.h"
 #include "platform/xaml/FocusManager.h"
 #include "platform/xaml/RoutedEvents.h"
+#include "platform/xaml/ScrollViewer.h"
 
 namespace rewinda::testing {
 namespace {
@@ -139,6 +141,66 @@ TEST_F(FocusTest, GotAndLostFocusBubbleWithTheirOriginalSource) {
     FocusManager::Focus(first, FocusState::Keyboard);
     FocusManager::Focus(second, FocusState::Keyboard);
     EXPECT_THAT(log, ElementsAre(u"got first", u"lost first now second", u"got second"));
+}
+
+// A page 100 high over 400 of content, whose second row is a strip 100 wide over 300 of tiles.
+TEST_F(FocusTest, FocusScrollsItsElementIntoEveryViewerAroundItButAPointerDoesNot) {
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Flickable {
+            width: 100; height: 100; contentWidth: 100; contentHeight: 400
+            Item { objectName: "top"; y: 0; width: 100; height: 50; activeFocusOnTab: true }
+            Item { objectName: "low"; y: 300; width: 100; height: 50; activeFocusOnTab: true }
+            Item { objectName: "tall"; y: 120; width: 100; height: 150; activeFocusOnTab: true }
+            Flickable {
+                objectName: "strip"; y: 350; width: 100; height: 50; contentWidth: 300; contentHeight: 50
+                Item { objectName: "far"; x: 220; width: 60; height: 50; activeFocusOnTab: true }
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(page, nullptr) << component.errorString().toStdString();
+    page->setParentItem(window->contentItem());
+    const auto named = [&](const char* name) {
+        return page->findChild<QQuickItem*>(QString::fromLatin1(name));
+    };
+    ScrollViewer* outer = ScrollViewer::For(page.get());
+    ScrollViewer* strip = ScrollViewer::For(named("strip"));
+
+    struct Step {
+        const char* element;
+        FocusState state;
+        double outerOffset;
+        double stripOffset;
+    };
+    const Step steps[] = {
+        {"low", FocusState::Keyboard, 250, 0},    // just enough to show its bottom edge
+        {"top", FocusState::Programmatic, 0, 0},  // back up to its top edge
+        {"tall", FocusState::Keyboard, 120, 0},   // taller than the view: its top edge shows
+        {"far", FocusState::Keyboard, 300, 180},  // inside both viewers: each scrolls, clamped
+        {"top", FocusState::Pointer, 300, 180},   // under the pointer: nothing moves
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.element);
+        ASSERT_TRUE(FocusManager::Focus(named(step.element), step.state));
+        EXPECT_EQ(outer->VerticalOffset(), step.outerOffset);
+        EXPECT_EQ(strip->HorizontalOffset(), step.stripOffset);
+    }
+
+    // A strip that scrolls itself keeps its offset; the page still shows the strip.
+    strip->SetScrollsToFocus(false);
+    ASSERT_TRUE(FocusManager::Focus(named("top"), FocusState::Keyboard));
+    strip->Element()->setProperty("contentX", 0);
+    ASSERT_TRUE(FocusManager::Focus(named("far"), FocusState::Keyboard));
+    EXPECT_EQ(strip->HorizontalOffset(), 0);
+    EXPECT_EQ(outer->VerticalOffset(), 300);
+
+    // A page not laid out yet keeps its offset for when it is.
+    page->setProperty("contentY", 0);
+    page->setHeight(0);
+    ASSERT_TRUE(FocusManager::Focus(named("low"), FocusState::Programmatic));
+    EXPECT_EQ(outer->VerticalOffset(), 0);
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ protected:
     void TearDown() override {
         rewinda::shell::NavigateToCommand::Reset();
         rewinda::data::IoC::Clear();
+        // Every recorded request holds this workflow as its own; unlike the real one, the recording keeps
+        // its requests past Dispose, so it lets go of them here or neither is ever freed.
+        workflow->requests.clear();
     }
     std::unique_ptr<QQuickItem> List(const QString& behaviour) {
         auto list = qml.Create(QStringLiteral(R"(

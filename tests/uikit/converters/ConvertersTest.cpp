@@ -2,6 +2,9 @@
 
 #include <QStringListModel>
 
+#include <functional>
+#include <memory>
+
 #include "data/cms/config/ThemeSettings.h"
 #include "data/cms/storage/AgeBand.h"
 #include "data/foundation/Exception.h"
@@ -522,4 +525,75 @@ TEST(DateTimeConvertersTest, DurationAndTimeRemainingUsesTheViewsAvailabilityTex
     episode.SetAvailableEnd(DateTime(3000, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(Of(&episode), services), QStringLiteral("44 mins"));
     EXPECT_EQ(c::EpisodeModelToDurationAndTimeRemaining(1, services), kNone);
+}
+
+// Bindings hand converters nothing, a null object or another kind of record while a page is still loading
+// or its item is being recycled; each gives its fallback instead of reading through the pointer.
+TEST(RecordConvertersTest, AbsentNullAndForeignRecordsGiveTheirFallbacks) {
+    const auto services = Services(true);
+    rewinda::data::BrandModel foreign;
+    foreign.SetName(QStringLiteral("Not an episode"));
+    const QVariant inputs[] = {
+        kNone,
+        QVariant::fromValue(static_cast<QObject*>(nullptr)),
+        QVariant::fromValue(std::shared_ptr<EpisodeModel>()),
+        Of(&foreign),
+    };
+    const char* const inputNames[] = {"nothing", "null object", "null shared episode", "brand"};
+    const auto isNone = [](const QVariant& v) {
+        return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull());
+    };
+    struct Row {
+        const char* name;
+        std::function<QVariant(const QVariant&)> convert;
+        QVariant fallback;  // kNone: no value at all
+    };
+    const Row rows[] = {
+        {"guidance visibility", [](const QVariant& v) { return c::EpisodeModelGuidanceToVisibility(v); },
+         kCollapsed},
+        {"transmission date visibility",
+         [](const QVariant& v) { return c::EpisodeModelToTransmissionDateVisibility(v); }, kCollapsed},
+        {"transmission time visibility",
+         [](const QVariant& v) { return c::EpisodeModelToTransmissionTimeVisibility(v); }, kCollapsed},
+        {"command visibility", [](const QVariant& v) { return c::CommandEnabledVisibility(v); }, kCollapsed},
+        {"secondary title", [](const QVariant& v) { return c::SliceItemToSecondaryTitle(v); },
+         QStringLiteral("")},
+        {"player title", [](const QVariant& v) { return c::EpisodeModelToPlayerTitleText(v); },
+         QStringLiteral("")},
+        {"series and episode",
+         [&](const QVariant& v) { return c::EpisodeModelToSeriesEpisodeNumber(v, services); }, kNone},
+        {"transmission date",
+         [&](const QVariant& v) { return c::EpisodeModelToTransmissionDate(v, services); }, kNone},
+        {"transmission time",
+         [&](const QVariant& v) { return c::EpisodeModelToTransmissionTime(v, services); }, kNone},
+        {"duration and days",
+         [&](const QVariant& v) { return c::EpisodeModelToDurationAndDaysRemaining(v, services); }, kNone},
+        {"duration and time",
+         [&](const QVariant& v) { return c::EpisodeModelToDurationAndTimeRemaining(v, services); }, kNone},
+        {"catch-up day",
+         [&](const QVariant& v) { return c::CatchUpDateToDisplayName(v, QStringLiteral("Day"), services); },
+         kNone},
+        {"latest episode",
+         [&](const QVariant& v) { return c::LatestEpisode(v, QStringLiteral("53880-001"), services); },
+         false},
+        {"single item list", [](const QVariant& v) { return c::ListDoesnotContainMultipleItemsBoolean(v); },
+         false},
+        {"clicked item", [](const QVariant& v) { return c::ItemClickEventArgsToClickedItem(v); }, kNone},
+    };
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < std::size(inputs); ++i) {
+            SCOPED_TRACE(std::string(row.name) + " of " + inputNames[i]);
+            const QVariant actual = row.convert(inputs[i]);
+            if (row.fallback.isValid()) {
+                EXPECT_EQ(actual, row.fallback);
+            } else {
+                EXPECT_TRUE(isNone(actual)) << actual.toString().toStdString();
+            }
+        }
+    }
+    // A brand is a content record of its own: its name, whatever the other converters make of it.
+    EXPECT_EQ(c::ContentModelToDisplayName(Of(&foreign)), QStringLiteral("Not an episode"));
+    for (const QVariant& input : {inputs[0], inputs[1], inputs[2]}) {
+        EXPECT_TRUE(isNone(c::ContentModelToDisplayName(input)));
+    }
 }

@@ -8,6 +8,7 @@
 #include "data/gateway/SliceModel.h"
 #include "shell/services/SucessMessageModel.h"
 #include "uikit/selectors/ApplicationResources.h"
+#include "uikit/selectors/GuidancePageDataTemplateResolver.h"
 #include "uikit/selectors/HeroSliceItemDataTemplateSelector.h"
 #include "uikit/selectors/TemplateResolver.h"
 #include "uikit/selectors/ToastNotificationDataTemplateSelector.h"
@@ -25,6 +26,10 @@ public:
 };
 
 class ExceptionDetailsModel : public QObject {
+    Q_OBJECT
+};
+
+class GuidanceDialogViewModel : public QObject {
     Q_OBJECT
 };
 
@@ -104,6 +109,20 @@ TEST(ToastNotificationDataTemplateSelectorTest, EachKindItsOwnTemplateOrTheDefau
     selector.setProperty("successDataTemplate", Of(&t.episode));
     EXPECT_EQ(selector.SelectTemplate(Of(&success), &container), &t.episode);
     EXPECT_EQ(selector.SelectTemplate(Of(&container), &container), nullptr);
+}
+
+TEST(GuidancePageDataTemplateResolverTest, OnlyTheGuidanceViewModelGetsTheGuidanceTemplate) {
+    Templates t;
+    GuidancePageDataTemplateResolver resolver;
+    QQuickItem container;
+    GuidanceDialogViewModel guidance;
+    EXPECT_EQ(resolver.SelectTemplate(Of(&guidance), &container), nullptr);  // no template set yet
+    resolver.setProperty("guidanceTemplate", Of(&t.episode));
+    EXPECT_EQ(resolver.SelectTemplate(Of(&guidance), &container), &t.episode);
+    ExceptionDetailsModel other;
+    EXPECT_EQ(resolver.SelectTemplate(Of(&other), &container), nullptr);
+    EXPECT_EQ(resolver.SelectTemplate(QStringLiteral("GuidanceDialogViewModel"), &container), nullptr);
+    EXPECT_EQ(resolver.SelectTemplate({}, &container), nullptr);
 }
 
 TEST(TemplateResolverTest, ResourceByKeyAndMissingKeyFails) {

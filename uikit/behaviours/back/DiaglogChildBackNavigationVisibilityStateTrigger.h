@@ -18,13 +18,14 @@ namespace rewinda::uikit {
 class DiaglogChildBackNavigationVisibilityStateTrigger : public platform::xaml::StateTriggerBase {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* triggerElement WRITE SetTriggerElement)
+    Q_PROPERTY(QQuickItem* triggerElement READ TriggerElement WRITE SetTriggerElement)
 
 public:
     explicit DiaglogChildBackNavigationVisibilityStateTrigger(QObject* parent = nullptr)
         : StateTriggerBase(parent) {}
     ~DiaglogChildBackNavigationVisibilityStateTrigger() override { Detach(); }
 
+    QQuickItem* TriggerElement() const { return _triggerElement; }
     void SetTriggerElement(QQuickItem* element);
     bool IsAttached() const { return _isAttached; }
 
