@@ -159,6 +159,14 @@ void ScrollViewer::BringIntoView(QQuickItem* element) {
             continue;
         }
         ScrollViewer* viewer = For(ancestor);
+        if (!viewer->ScrollsToFocus()) {
+            element = ancestor;
+            continue;
+        }
+        // Not laid out yet (focus set while a page is built): an offset chosen now would stay once it is.
+        if (viewer->ViewportWidth() <= 0 || viewer->ViewportHeight() <= 0) {
+            continue;
+        }
         const QRectF shown = element->mapRectToItem(ancestor, element->boundingRect());
         const double dx = Shift(shown.left(), shown.right(), viewer->ViewportWidth());
         const double dy = Shift(shown.top(), shown.bottom(), viewer->ViewportHeight());

@@ -73,8 +73,11 @@ public:
     void UpdateLayout();
     // Scrolls every scroll viewer around `element`, innermost first, by as little as shows it whole (or its
     // leading edge, when it is larger than the viewport). At once, so that each outer viewer sees where the
-    // inner ones put it.
+    // inner ones put it. A viewer that scrolls itself is left alone, and the outer ones show it instead.
     static void BringIntoView(QQuickItem* element);
+    // False for a viewer whose behaviour alone decides its offsets from where the view was.
+    bool ScrollsToFocus() const { return _scrollsToFocus; }
+    void SetScrollsToFocus(bool value) { _scrollsToFocus = value; }
 
 signals:
     void metricsChanged();
@@ -88,6 +91,7 @@ private:
     xaml::ScrollBarVisibility _horizontal = xaml::ScrollBarVisibility::Auto;
     xaml::ScrollBarVisibility _vertical = xaml::ScrollBarVisibility::Auto;
     QVariant _tag;
+    bool _scrollsToFocus = true;
 };
 
 }  // namespace rewinda::platform::xaml

@@ -47,7 +47,8 @@ void EvenScrollingBehavior::TryAttachToScrollViewer() {
     if (!_scrollViewer) {
         return;
     }
-    // Scrolling is ours alone: the list must not also bring its current item into view.
+    // Scrolling is ours alone: the list must not also bring its current or focused item into view.
+    _scrollViewer->SetScrollsToFocus(false);
     QQuickItem* view = _scrollViewer->Element();
     if (view->metaObject()->indexOfProperty("highlightFollowsCurrentItem") >= 0) {
         view->setProperty("highlightFollowsCurrentItem", false);

@@ -50,7 +50,7 @@ BrandHubEpisodesView {
                 spacing: Theme.spacingXs
                 Text {
                     width: parent.width
-                    text: row.episode.name
+                    text: row.episode ? row.episode.name : ""
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSubtitle
@@ -59,7 +59,7 @@ BrandHubEpisodesView {
                 }
                 Text {
                     width: parent.width
-                    text: row.episode.shortSummary
+                    text: row.episode ? row.episode.shortSummary : ""
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontCaption

@@ -44,7 +44,7 @@ BrandHubPeopleAlsoWatchedView {
                     spacing: Theme.spacingXs
                     Text {
                         width: parent.width
-                        text: cell.brand.wrappedValue ? cell.brand.wrappedValue.title : ""
+                        text: cell.brand && cell.brand.wrappedValue ? cell.brand.wrappedValue.title : ""
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSubtitle
@@ -53,14 +53,14 @@ BrandHubPeopleAlsoWatchedView {
                     }
                     Text {
                         width: parent.width
-                        text: cell.brand.summaryHeader
+                        text: cell.brand ? cell.brand.summaryHeader : ""
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontCaption
                     }
                     Text {
                         width: parent.width
-                        text: cell.brand.shortSummary
+                        text: cell.brand ? cell.brand.shortSummary : ""
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontCaption

@@ -122,7 +122,7 @@ BrandHubView {
 
                 Text {
                     anchors { left: parent.left; leftMargin: Theme.spacingM; right: parent.right; verticalCenter: parent.verticalCenter }
-                    text: entry.item.kind === "Vaultia" && entry.item.isInMyList
+                    text: !entry.item ? "" : entry.item.kind === "Vaultia" && entry.item.isInMyList
                           ? Localization.text("RemoveFromFavouritesLabel") : entry.item.title
                     color: entry.current && menu.activeFocus ? Theme.textOnAccent : Theme.textPrimary
                     font.family: Theme.fontFamily
@@ -136,7 +136,7 @@ BrandHubView {
                     onClicked: {
                         menu.currentIndex = entry.index
                         menu.forceActiveFocus()
-                        if (entry.item.kind === "Vaultia" || entry.item.kind === "Watch")
+                        if (entry.item && (entry.item.kind === "Vaultia" || entry.item.kind === "Watch"))
                             page.actionMenuItem(entry.item)
                     }
                 }

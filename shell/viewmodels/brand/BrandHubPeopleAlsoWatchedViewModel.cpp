@@ -2,6 +2,7 @@
 
 #include "data/foundation/Exception.h"
 #include "data/foundation/models/BrandModel.h"
+#include "shell/navigation/NavigationParameter.h"
 
 namespace rewinda::shell {
 
@@ -14,12 +15,25 @@ void BrandHubPeopleAlsoWatchedViewModel::BindToData(const QVariant& data) {
     if (!data.isValid() || data.isNull()) {
         throw data::ArgumentNullException(QStringLiteral("data"));
     }
-    if (data.metaType() != QMetaType::fromType<QList<std::shared_ptr<data::BrandModel>>>()) {
+    // A list read back from a frame's history holds its records as plain variants.
+    QList<std::shared_ptr<data::BrandModel>> source;
+    if (data.metaType() == QMetaType::fromType<QList<std::shared_ptr<data::BrandModel>>>()) {
+        source = data.value<QList<std::shared_ptr<data::BrandModel>>>();
+    } else if (data.metaType().id() == QMetaType::QVariantList) {
+        for (const QVariant& item : data.toList()) {
+            auto brand = std::dynamic_pointer_cast<data::BrandModel>(NavigationParameter::ToObject(item));
+            if (!brand) {
+                throw data::ArgumentException(QStringLiteral("Expected a list of BrandModel objects."),
+                                              QStringLiteral("data"));
+            }
+            source.append(brand);
+        }
+    } else {
         throw data::ArgumentException(QStringLiteral("Expected a list of BrandModel objects."),
                                       QStringLiteral("data"));
     }
     BrandList brands;
-    for (const auto& brand : data.value<QList<std::shared_ptr<data::BrandModel>>>()) {
+    for (const auto& brand : source) {
         brands.append(std::make_shared<SummarisedBrandModel>(brand));
     }
     SetBrands(brands);

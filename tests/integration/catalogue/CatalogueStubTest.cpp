@@ -20,21 +20,13 @@
 #include "data/cms/texts/CmsFaqDataProvider.h"
 #include "data/cms/texts/CmsHelpDataProvider.h"
 #include "data/cms/texts/CmsQzTextProvider.h"
+#include "support/FakeSignInService.h"
 
 namespace rewinda::testing {
 namespace {
 
 using namespace data;
 using H = VelmoraServiceUriHelper;
-
-class SignedOut final : public ISignInService {
-public:
-    bool IsSignedIn() const override { return false; }
-    std::shared_ptr<data::UserToken> UserToken() const override { return nullptr; }
-    void SignIn(const QString&, const QString&, UserTokenCallback, AuthenticationErrorCallback) override {}
-    void SignIn(const QString&, UserTokenCallback, AuthenticationErrorCallback) override {}
-    void SignOut(std::function<void()>, ErrorCallback) override {}
-};
 
 class CatalogueStubTest : public CatalogueStubFixture {
 protected:
@@ -226,7 +218,7 @@ TEST_F(CatalogueStubTest, PlayableEpisodesDecipherToTheStubsStream) {
     EXPECT_TRUE(info->EndCreditSqueezeIn().has_value());
 
     // The schedule the ad plug-in reads: one VMAP break per asset break, VAST linear creatives inside.
-    CmsQzInStreamAdvertisingService ads(std::make_shared<SignedOut>());
+    CmsQzInStreamAdvertisingService ads(std::make_shared<FakeSignInService>());
     const QUrl adsUrl = ads.GetInStreamAdsUri(QStringLiteral("device-1"), info->Adverts());
     const auto reply = Get(adsUrl);
     ASSERT_FALSE(reply.failure);

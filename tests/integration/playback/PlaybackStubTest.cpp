@@ -13,6 +13,7 @@
 #include "platform/media/QtMediaEngine.h"
 #include "platform/media/ads/AdHandlerPlugin.h"
 #include "platform/media/ads/FreeWheelPlugin.h"
+#include "support/FakeSignInService.h"
 #include "support/StubService.h"
 
 namespace rewinda::testing {
@@ -21,15 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace data;
 using platform::media::MediaPlayer;
-
-class Anonymous final : public ISignInService {
-public:
-    bool IsSignedIn() const override { return false; }
-    std::shared_ptr<data::UserToken> UserToken() const override { return nullptr; }
-    void SignIn(const QString&, const QString&, UserTokenCallback, AuthenticationErrorCallback) override {}
-    void SignIn(const QString&, UserTokenCallback, AuthenticationErrorCallback) override {}
-    void SignOut(std::function<void()>, ErrorCallback) override {}
-};
 
 // The programme with a pre-roll and a mid-roll at 30 s, played through Qt Multimedia from the stub.
 class PlaybackStubTest : public CatalogueStubFixture {
@@ -87,7 +79,7 @@ TEST_F(PlaybackStubTest, PlaysThePreRollThenTheProgrammeAndItsMidRollWithTheirTr
     const auto info = Asset(episode);
     ASSERT_TRUE(info);
     ASSERT_EQ(info->Status(), QStringLiteral("OK"));
-    const QUrl adUri = CmsQzInStreamAdvertisingService(std::make_shared<Anonymous>())
+    const QUrl adUri = CmsQzInStreamAdvertisingService(std::make_shared<FakeSignInService>())
                            .GetInStreamAdsUri(QStringLiteral("d-1"), info->Adverts());
     ASSERT_FALSE(adUri.isEmpty());
 

@@ -187,6 +187,20 @@ TEST_F(FocusTest, FocusScrollsItsElementIntoEveryViewerAroundItButAPointerDoesNo
         EXPECT_EQ(outer->VerticalOffset(), step.outerOffset);
         EXPECT_EQ(strip->HorizontalOffset(), step.stripOffset);
     }
+
+    // A strip that scrolls itself keeps its offset; the page still shows the strip.
+    strip->SetScrollsToFocus(false);
+    ASSERT_TRUE(FocusManager::Focus(named("top"), FocusState::Keyboard));
+    strip->Element()->setProperty("contentX", 0);
+    ASSERT_TRUE(FocusManager::Focus(named("far"), FocusState::Keyboard));
+    EXPECT_EQ(strip->HorizontalOffset(), 0);
+    EXPECT_EQ(outer->VerticalOffset(), 300);
+
+    // A page not laid out yet keeps its offset for when it is.
+    page->setProperty("contentY", 0);
+    page->setHeight(0);
+    ASSERT_TRUE(FocusManager::Focus(named("low"), FocusState::Programmatic));
+    EXPECT_EQ(outer->VerticalOffset(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/SystemNavigationManager.h"
 #include "shell/navigation/INavigationService.h"
+#include "support/FakeNavigationService.h"
 #include "uikit/behaviours/back/DiaglogChildBackNavigationVisibilityStateTrigger.h"
 #include "uikit/behaviours/back/NavigateBackOnRequestBehaviour.h"
 #include "uikit/behaviours/back/NavigateLeftOnBackRequestBehaviour.h"
@@ -22,16 +23,6 @@ using rewinda::views::CoreView;
 using namespace rewinda::uikit;
 
 namespace {
-
-class FakeNavigation final : public rewinda::shell::INavigationService {
-public:
-    NavigatedEvent& Navigated() override { return navigated; }
-    void ClearHistory() override {}
-    Frame* CurrentFrame() const override { return frame; }
-    void SetCurrentFrame(Frame* f) override { frame = f; }
-    NavigatedEvent navigated;
-    Frame* frame = nullptr;
-};
 
 // A frame showing a page base, reached through the navigation service, and a command that counts runs.
 class BackRequestTest : public ::testing::Test {
@@ -48,7 +39,8 @@ protected:
     bool Back() { return SystemNavigationManager::GetForCurrentView()->RaiseBackRequested(); }
 
     rewinda::testing::UiKitQml qml;
-    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    std::shared_ptr<rewinda::testing::FakeNavigationService> navigation =
+        std::make_shared<rewinda::testing::FakeNavigationService>();
     Frame frame;
     CoreView page;
     QObject element;

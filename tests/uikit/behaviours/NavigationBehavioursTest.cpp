@@ -16,6 +16,7 @@
 #include "shell/navigation/INavigationService.h"
 #include "shell/navigation/IPlayableContentWorkflowImpl.h"
 #include "shell/navigation/NavigateToCommand.h"
+#include "support/FakeNavigationService.h"
 #include "uikit/behaviours/navigation/ItemClickToCommandBehaviour.h"
 #include "uikit/behaviours/navigation/NavigateRightWhenDataLoadedBehavior.h"
 #include "uikit/behaviours/navigation/PlayOnClickBehaviour.h"
@@ -34,16 +35,6 @@ using rewinda::testing::Named;
 using namespace rewinda::uikit;
 
 namespace {
-
-class FakeNavigation final : public rewinda::shell::INavigationService {
-public:
-    NavigatedEvent& Navigated() override { return navigated; }
-    void ClearHistory() override {}
-    Frame* CurrentFrame() const override { return frame; }
-    void SetCurrentFrame(Frame* f) override { frame = f; }
-    NavigatedEvent navigated;
-    Frame* frame = nullptr;
-};
 
 class RecordingWorkflow final : public rewinda::shell::IPlayableContentWorkflowImpl {
 public:
@@ -98,7 +89,8 @@ ListView {
     static QVariant Of(QObject* object) { return QVariant::fromValue(object); }
 
     rewinda::testing::UiKitQml qml;
-    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    std::shared_ptr<rewinda::testing::FakeNavigationService> navigation =
+        std::make_shared<rewinda::testing::FakeNavigationService>();
     std::shared_ptr<RecordingWorkflow> workflow = std::make_shared<RecordingWorkflow>();
     Frame frame;
     QStringList pages;

@@ -5,24 +5,13 @@
 #include "../CatalogueTest.h"
 #include "data/cms/ads/CmsQzInStreamAdvertisingService.h"
 #include "data/cms/ads/CmsQzOnPageAdvertisingService.h"
+#include "support/FakeSignInService.h"
 
 namespace rewinda::testing {
 namespace {
 
 using namespace data;
 using Size = SupportedCollectionSponsorImageDimensions;
-
-class FakeSignInService final : public ISignInService {
-public:
-    bool IsSignedIn() const override { return signedIn; }
-    std::shared_ptr<data::UserToken> UserToken() const override { return token; }
-    void SignIn(const QString&, const QString&, UserTokenCallback, AuthenticationErrorCallback) override {}
-    void SignIn(const QString&, UserTokenCallback, AuthenticationErrorCallback) override {}
-    void SignOut(std::function<void()>, ErrorCallback) override {}
-
-    bool signedIn = false;
-    std::shared_ptr<data::UserToken> token;
-};
 
 // The address with its random page-view number replaced by "V", so that it can be compared.
 QString Stable(const QUrl& url) {

@@ -166,8 +166,17 @@ TEST_F(SectionViewModelsTest, MoreLikeThisWrapsTheBrandsInOrder) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(vm.Brands().at(i)->WrappedValue(), brands.at(i));
     }
+    // As the section frame hands it over: through the frame's history.
+    QVariant stored;
+    ASSERT_TRUE(shell::NavigationParameter::TryDeserializeNavigationParameter(
+        shell::NavigationParameter::SerializeNavigationParameter(QVariant::fromValue(brands)), stored));
+    vm.BindToData(stored);
+    ASSERT_EQ(vm.Brands().size(), 3);
+    EXPECT_EQ(vm.Brands().at(2)->WrappedValue()->BrandWebSafeTitle(), u"c");
+
     EXPECT_THROW(vm.BindToData(QVariant()), data::ArgumentNullException);
     EXPECT_THROW(vm.BindToData(QVariant::fromValue(Episode(u"a1"_s))), data::ArgumentException);
+    EXPECT_THROW(vm.BindToData(QVariantList{QVariant::fromValue(Episode(u"a1"_s))}), data::ArgumentException);
 }
 
 TEST_F(SectionViewModelsTest, SectionParametersSurviveTheFrameHistory) {

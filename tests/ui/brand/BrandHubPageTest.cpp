@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/ServiceLocator.h"
+#include "data/cms/config/DeploymentSettings.h"
+#include "data/foundation/DeviceFamily.h"
+#include "data/foundation/IoC.h"
+#include "data/foundation/models/BrandModel.h"
+#include "platform/storage/StorageFolder.h"
+#include "platform/xaml/Frame.h"
+#include "shell/navigation/NavigationParameter.h"
+#include "shell/services/IUserSignIn.h"
+#include "shell/startup/AppOrientationStack.h"
+#include "shell/startup/Initialiser.h"
+#include "shell/startup/SuspensionManager.h"
+#include "shell/viewmodels/brand/AboutThisProgrammeViewModel.h"
+#include "shell/viewmodels/brand/BrandHubEpisodesViewModel.h"
+#include "shell/viewmodels/brand/BrandHubViewModel.h"
+#include "support/EventLoop.h"
+#include "support/StubDeployment.h"
+#include "support/StubService.h"
+#include "views/brand/BrandHubEpisodesView.h"
+#include "views/brand/BrandHubView.h"
+#include "views/menu/MenuView.h"
+#include "views/welcome/WelcomeView.h"
+
+using namespace rewinda;
+using namespace Qt::StringLiterals;
+using rewinda::testing::PumpUntil;
+
+namespace {
+
+// The whole application against the stub, on the console layout (where My List is a menu entry), with
+// a signed-in viewer whose list holds the brand.
+class BrandHubPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(stub.Start(&error)) << error.toStdString();
+        _previousDataDir = qgetenv("REWINDA_DATA_DIR");
+        qputenv("REWINDA_DATA_DIR", dataDir.path().toUtf8());
+        data::DeploymentSettings::Install(
+            std::make_shared<const data::DeploymentSettings>(data::DeploymentSettings::FromJson(
+                rewinda::testing::StubDeploymentJson(stub.BaseUrl()), u"stub"_s)));
+        _previousFamily = data::DeviceFamily::Current()->Identifier();
+        data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(u"Windows.Xbox"_s);
+
+        app::App::Options options;
+        options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
+        options.quit = [] {};
+        app = std::make_unique<app::App>(options);
+        app->Launch();
+        ASSERT_TRUE(PumpUntil([&] { return RootShows(u"WelcomeView"_s); }));
+        qobject_cast<views::WelcomeView*>(app->Window()->RootFrame()->Content())->continueToMenu();
+        ASSERT_TRUE(PumpUntil([&] { return RootShows(u"MenuView"_s); }));
+        content = qobject_cast<views::MenuView*>(app->Window()->RootFrame()->Content())->ContentFrame();
+        ASSERT_NE(content, nullptr);
+    }
+    void TearDown() override {
+        app.reset();
+        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
+        app::ServiceLocator::Reset();
+        shell::Initialiser::Reset();
+        shell::SuspensionManager::Reset();
+        shell::AppOrientationStack::Reset();
+        data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_previousFamily);
+        qputenv("REWINDA_DATA_DIR", _previousDataDir);
+    }
+
+    bool RootShows(const QString& page) const {
+        return app->Window()->RootFrame() != nullptr &&
+               app->Window()->RootFrame()->CurrentSourcePageType() == page;
+    }
+    void SignIn() {
+        bool done = false;
+        data::IoC::Get<shell::IUserSignIn>()->SignIn(u"mira.kestrel@example.com"_s, u"Harbour-Lights-42"_s,
+                                                     [&](auto, auto) { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        ASSERT_TRUE(data::IoC::Get<shell::IUserSignIn>()->IsSignedIn());
+    }
+    views::BrandHubView* Open(const QString& webSafeTitle) {
+        auto brand = std::make_shared<data::BrandModel>();
+        brand->SetBrandWebSafeTitle(webSafeTitle);
+        content->Navigate(u"BrandHubView"_s, shell::NavigationParameter::SerializeNavigationParameter(
+                                                 QVariant::fromValue(brand)));
+        auto* page = qobject_cast<views::BrandHubView*>(content->Content());
+        if (page == nullptr || !PumpUntil([&] { return !page->BrandViewModel()->MenuItems().isEmpty(); })) {
+            return nullptr;
+        }
+        return page;
+    }
+    static QStringList Titles(const shell::BrandHubViewModel& vm) {
+        QStringList titles;
+        for (const auto& item : vm.MenuItems()) {
+            titles.append(item->Title());
+        }
+        return titles;
+    }
+    static QString Section(views::BrandHubView* page) {
+        return page->ContentFrame()->Content() != nullptr ? page->ContentFrame()->CurrentSourcePageType()
+                                                          : QString();
+    }
+    void Key(Qt::Key key) { QTest::keyClick(app->Window(), key); }
+    // Under Xvfb, with REWINDA_SCREENSHOT_DIR set, the window as the viewer sees it.
+    void Screenshot(const QString& name) {
+        const QString dir = qEnvironmentVariable("REWINDA_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            app->Window()->grabWindow().save(dir + u"/"_s + name + u".png"_s);
+        }
+    }
+
+    rewinda::testing::StubService stub;
+    QTemporaryDir dataDir;
+    std::unique_ptr<app::App> app;
+    platform::xaml::Frame* content = nullptr;
+
+private:
+    QByteArray _previousDataDir;
+    QString _previousFamily;
+};
+
+}  // namespace
+
+TEST_F(BrandHubPageTest, SeriesSectionsMyListAboutAndPlay) {
+    SignIn();
+    auto* page = Open(u"harbour-lights"_s);
+    ASSERT_NE(page, nullptr);
+    auto* vm = page->BrandViewModel();
+    EXPECT_EQ(Titles(*vm),
+              (QStringList{u"Add to My List"_s, u"Series 2"_s, u"Series 1"_s, u"More Like This"_s}));
+    EXPECT_TRUE(vm->IsBrandInMyList());
+    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubEpisodesView"; }));
+    Screenshot(u"brand-page"_s);
+
+    // Down to the next series: its episodes replace the section.
+    page->MenuList()->forceActiveFocus();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 1");
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(page->ContentFrame()->Content());
+        auto* evm =
+            episodes ? qobject_cast<shell::BrandHubEpisodesViewModel*>(episodes->ViewModel()) : nullptr;
+        return evm != nullptr && evm->Episodes().size() == 3;
+    }));
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubPeopleAlsoWatchedView"; }));
+
+    // Up to "Add to My List": the brand is on the list, so pressing it removes it, and again adds it.
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubVaultiaView"; }));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return !vm->IsBrandInMyList(); }));
+    EXPECT_FALSE(stub.Requests(u"/gateway/user/favourites/harbour-lights"_s).isEmpty());
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return vm->IsBrandInMyList(); }));
+    EXPECT_TRUE(vm->GetVaultiaMenuItem()->IsInMyList());
+
+    // About this programme, in a dialog over the page.
+    page->showAboutThisProgramme();
+    ASSERT_TRUE(PumpUntil([&] {
+        return page->ChildModalDialogFrame() != nullptr &&
+               page->ChildModalDialogFrame()->CurrentSourcePageType() == u"AboutThisProgrammeView";
+    }));
+    auto* about = qobject_cast<views::CoreView*>(page->ChildModalDialogFrame()->Content());
+    ASSERT_NE(about, nullptr);
+    qsizetype onDemand = 0;
+    for (const auto& series : vm->Series()) {
+        onDemand += series->Episodes().size();
+    }
+    EXPECT_EQ(qobject_cast<shell::AboutThisProgrammeViewModel*>(about->ViewModel())->ContentSummary(),
+              u"%1 episodes available On Demand"_s.arg(onDemand));
+    Screenshot(u"about-this-programme"_s);
+    page->CloseChildModalDialog();
+
+    // Play from a series' episode list ends at the player page.
+    page = Open(u"quarry-street"_s);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubEpisodesView"; }));
+    auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(page->ContentFrame()->Content());
+    const auto list = qobject_cast<shell::BrandHubEpisodesViewModel*>(episodes->ViewModel())->Episodes();
+    ASSERT_FALSE(list.isEmpty());
+    episodes->playEpisode(list.first().get());
+    ASSERT_TRUE(PumpUntil([&] {
+        return content->CurrentSourcePageType() == u"PlayerPageView" || RootShows(u"PlayerPageView"_s);
+    })) << content->CurrentSourcePageType().toStdString();
+}
+
+TEST_F(BrandHubPageTest, SingleEpisodeBrandOffersWatch) {
+    ASSERT_NE(Open(u"night-desk"_s), nullptr);
+    auto* page = Open(u"the-ferryman-s-daughter"_s);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Titles(*page->BrandViewModel()),
+              (QStringList{u"Add to My List"_s, u"Watch"_s, u"More Like This"_s}));
+    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubWatchView"; }));
+    Screenshot(u"brand-watch"_s);
+    // Left on the menu goes back from the brand page.
+    page->MenuList()->forceActiveFocus();
+    Key(Qt::Key_Left);
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* shown = qobject_cast<views::BrandHubView*>(content->Content());
+        return shown != nullptr && shown->BrandViewModel()->Brand() &&
+               shown->BrandViewModel()->Brand()->BrandWebSafeTitle() == u"night-desk";
+    }));
+    EXPECT_EQ(content->BackStackDepth(), 0);
+}
