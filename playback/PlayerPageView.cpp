@@ -16,11 +16,8 @@
 #include "platform/net/HttpTransport.h"
 #include "platform/xaml/FocusManager.h"
 #include "platform/xaml/Frame.h"
-#include "platform/xaml/InputEventArgs.h"
 #include "platform/xaml/Lifecycle.h"
-#include "platform/xaml/RoutedEvents.h"
 #include "platform/xaml/UiThread.h"
-#include "platform/xaml/VisualStateGroup.h"
 #include "platform/xaml/VisualStateManager.h"
 #include "playback/PlayerPageViewModel.h"
 #include "playback/messages/PlayerMessages.h"
@@ -64,10 +61,6 @@ std::shared_ptr<platform::net::HttpTransport> Transport() {
     return data::IoC::IsRegistered<platform::net::HttpTransport>()
                ? data::IoC::Get<platform::net::HttpTransport>()
                : nullptr;
-}
-
-data::TimeSpan ToTimeSpan(Milliseconds ms) {
-    return data::TimeSpan::FromMilliseconds(double(ms.count()));
 }
 
 // The player's own text when the table has it, else the general error text; `suffix` then carries the
@@ -125,9 +118,15 @@ void PlayerPageView::PlayerPageView_Loaded() {
         return;
     }
     _registeredForSuspension = true;
-    // The resume position is not kept by this page yet, so suspension has nothing to wait for.
-    shell::ShutdownDeferralIntrest::RegisterIntrest(
-        this, [](shell::ShutdownDeferralIntrest::Completed done) { done(nullptr); });
+    QPointer<PlayerPageView> self(this);
+    shell::ShutdownDeferralIntrest::RegisterIntrest(this,
+                                                    [self](shell::ShutdownDeferralIntrest::Completed done) {
+                                                        if (self) {
+                                                            self->ApplicationSuspending(std::move(done));
+                                                        } else {
+                                                            done(nullptr);
+                                                        }
+                                                    });
 }
 
 void PlayerPageView::PlayerPageView_Unloaded() {
@@ -235,9 +234,10 @@ void PlayerPageView::BuildPlayer() {
         connect(raw, &MediaPlayer::advertisingStateChanged, this, &PlayerPageView::UpdateAdStates));
     _playerConnections.append(connect(&controlPanelTimer, &uikit::SingleTickTimer::Tick, this,
                                       &PlayerPageView::ControlPanelTimerTick));
-    // The player is its own interactive view model here: its state is what the control panel shows.
-    _playerConnections.append(connect(raw, &MediaPlayer::currentStateChanged, this,
-                                      &PlayerPageView::InteractiveViewModel_CurrentStateChanged));
+    _playerConnections.append(
+        connect(raw, &MediaPlayer::positionChanged, this, &PlayerPageView::PlaybackPositionChanged));
+    _playerConnections.append(
+        connect(raw, &MediaPlayer::scrubbingCompleted, this, &PlayerPageView::ScrubbingCompleted));
     _playerConnections.append(
         connect(raw, &MediaPlayer::doubleTapped, this, &PlayerPageView::Player_DoubleTapped));
     _playerConnections.append(connect(raw, &MediaPlayer::tapped, this, &PlayerPageView::Player_Tapped));
@@ -333,7 +333,7 @@ void PlayerPageView::OnResumePlayback(std::optional<data::TimeSpan> position) {
     }
     if (position) {
         _player->SetStartupPosition(ToMilliseconds(*position));
-        initialResumePosition = *position;
+        progress.SetInitialResumePosition(*position);
         return;
     }
     _player->PlayResume();
@@ -360,7 +360,7 @@ void PlayerPageView::MediaStarted() {
     if (!_player) {
         return;
     }
-    _programmeDuration = ToTimeSpan(_player->Duration());
+    progress.SetProgrammeDuration(PlaybackProgress::ToTimeSpan(_player->Duration()));
     if (!markersInitialized) {
         for (const auto& marker : _player->Markers()) {
             if (marker.type == platform::media::kAdvertisementMarkerType) {
@@ -399,19 +399,48 @@ void PlayerPageView::ShowMergedGuidanceAlertIfAppropriate() {
 }
 
 void PlayerPageView::Player_CurrentStateChanged() {
-    if (!_player || _player->CurrentState() != MediaElementState::Playing) {
+    if (!_player) {
         return;
     }
-    if (_player->AdvertisingState() == AdvertisingState::None) {
-        ShowMergedGuidanceAlertIfAppropriate();
-        hasPlayedPrerollAds = true;
+    const MediaElementState state = _player->CurrentState();
+    progress.SaveTimeViewed(state == MediaElementState::Playing);
+    PlayerPageViewModel* vm = Vm();
+    // The player stands in for its interactive view model: a programme held under an advert, or not yet
+    // started, is not one the viewer paused.
+    if (state == MediaElementState::Paused && !_player->IsAdvertising() &&
+        _player->Position() != Milliseconds{0}) {
+        GoToState(u"PauseElementVisible"_s);
+        StoreResumePosition(nullptr);
+        // Trick play pauses the programme too; that is no pause of the viewer's.
+        if (hasPlayedPrerollAds && CurrentRate() == 1.0 && vm) {
+            isPaused = true;
+            vm->TrackVideoPause(progress.PopRecentTimeViewed());
+        }
+    } else {
+        GoToState(u"PauseElementCollapsed"_s);
+    }
+    if (state != MediaElementState::Playing) {
         return;
     }
-    _player->Pause();
+    if (_player->AdvertisingState() != AdvertisingState::None) {
+        _player->Pause();
+        return;
+    }
+    ShowMergedGuidanceAlertIfAppropriate();
+    hasPlayedPrerollAds = true;
+    if (vm) {
+        vm->TrackVideoPlayOrResume();
+        if (isPaused) {
+            isPaused = false;
+            vm->TrackResumeAfterPause();
+        }
+    }
 }
 
 void PlayerPageView::PluginPlaybackRateChanged(ForwardRewindPlugin*, const PlaybackRateChangedEventArgs& e) {
     rate = e.Rate();
+    // Trick play runs on the plug-in's scrubbing, not on the player's own rate, so its rate is the one.
+    Player_RateChanged(rate);
     if (rate == 1.0) {
         controlPanelTimer.Start();
         GoToState(u"PlaybackRateClosed"_s);
@@ -450,8 +479,7 @@ void PlayerPageView::MediaFailed(const QString& errorText) {
     if (PlayerPageViewModel* vm = Vm()) {
         vm->CmsExceptionHandler(nullptr);
         if (_player) {
-            // Viewing time is not measured by this page yet.
-            vm->TrackVideoError(errorText, true, data::TimeSpan::Zero());
+            vm->TrackVideoError(errorText, true, progress.PopRecentTimeViewed());
         }
     }
 }
@@ -477,6 +505,8 @@ void PlayerPageView::OnNavigatedFrom(platform::xaml::NavigationEventArgs& e) {
         window()->setCursor(QCursor(*_cursor));
     }
     if (_player && Vm()) {
+        TrackVideoAbandon();
+        StoreResumePosition(nullptr);
         Vm()->ClearCachedState();
     }
     TeardownPlayer();
@@ -513,7 +543,7 @@ void PlayerPageView::TeardownPlayer() {
     markersInitialized = false;
     focusRestored = false;
     rate = 1.0;
-    initialResumePosition = data::TimeSpan::Zero();
+    progress.Reset();
     isPlayerInitialized = false;
     isAdsEnsured = false;
     isCreditSqueeze = false;
@@ -527,224 +557,6 @@ void PlayerPageView::TeardownPlayer() {
     emit playerChanged();
     player.reset();
     isError = false;
-}
-
-void PlayerPageView::Player_Tapped() {
-    singleTap = true;
-    QPointer<PlayerPageView> self(this);
-    platform::xaml::UiThread::Scheduler().Schedule(kSingleTapDelay, [self] {
-        if (!self || !self->singleTap || !self->_player) {
-            return;
-        }
-        self->singleTap = false;
-        self->TogglePlayPause();
-    });
-}
-
-void PlayerPageView::TogglePlayPause() {
-    if (!_player || _player->IsAdvertising()) {
-        return;
-    }
-    if (_player->IsPlayResumeEnabled()) {
-        _player->PlayResume();
-    } else if (_player->CurrentState() == MediaElementState::Playing) {
-        _player->Pause();
-    }
-}
-
-void PlayerPageView::Player_DoubleTapped() {
-    singleTap = false;
-    uikit::Fullscreen::Switch();
-}
-
-void PlayerPageView::Player_IsInteractiveChanged() {
-    if (!_player) {
-        return;
-    }
-    const bool interactive = _player->IsInteractive();
-    platform::xaml::VisualStateManager::GoToState(
-        this, interactive ? u"StartInteracting"_s : u"StopInteracting"_s, true);
-    if (interactive) {
-        ShowCursor();
-        // However it came up, the panel goes again after the interval unless something keeps it.
-        RestartControlPanelTimer();
-    } else {
-        HideCursor();
-    }
-    if (IsXbox()) {
-        for (QQuickItem* button : {_playButton.data(), _rewindButton.data(), _forwardButton.data()}) {
-            if (button) {
-                button->setActiveFocusOnTab(interactive);
-            }
-        }
-        if (interactive) {
-            if (_playButton) {
-                platform::xaml::FocusManager::Focus(_playButton, platform::xaml::FocusState::Programmatic);
-            }
-        } else {
-            GoToState(u"InfoPanelClosed"_s);
-            platform::xaml::FocusManager::Focus(this, platform::xaml::FocusState::Programmatic);
-        }
-    }
-    UpdateAdStates();
-}
-
-void PlayerPageView::InteractiveViewModel_CurrentStateChanged() {
-    if (!_player) {
-        return;
-    }
-    // During an advert the control panel shows the advert, which is not paused by the viewer.
-    if (_player->CurrentState() == MediaElementState::Paused && !_player->IsAdvertising()) {
-        GoToState(u"PauseElementVisible"_s);
-    } else {
-        GoToState(u"PauseElementCollapsed"_s);
-    }
-}
-
-void PlayerPageView::OnPointerPressed() {
-    OnPointerMoved();
-}
-
-void PlayerPageView::OnPointerMoved() {
-    if (!_player) {
-        return;
-    }
-    ShowCursor();
-    if (_player->IsInteractive()) {
-        RestartControlPanelTimer();
-    } else {
-        _player->SetIsInteractive(true);
-    }
-}
-
-void PlayerPageView::PlayerView_KeyDown(platform::xaml::KeyRoutedEventArgs* e) {
-    using platform::xaml::VirtualKey;
-    if (!e || !_player || !_playerVisible) {
-        return;
-    }
-    const QString watchNextState = CurrentState(u"WatchNextPanelStates"_s);
-    QQuickItem* watchNextGrid = Named(u"WatchNextGrid"_s);
-    const bool watchNextShown = watchNextGrid && watchNextGrid->isVisible();
-    const bool endCredits = watchNextState == u"WatchNextPanelEndCreditsOpen";
-    const auto state = _player->CurrentState();
-    if ((state == MediaElementState::Playing || state == MediaElementState::Paused) &&
-        !_player->IsAdvertising() && !endCredits && !watchNextShown) {
-        if (auto trickPlay = _player->FindPlugin<ForwardRewindPlugin>()) {
-            if (e->OriginalKey() == VirtualKey::GamepadLeftTrigger) {
-                trickPlay->ChangePlaybackRate(trickPlay->CurrentRateIndex() - 1);
-                _player->SetIsInteractive(true);
-            } else if (e->OriginalKey() == VirtualKey::GamepadRightTrigger) {
-                trickPlay->ChangePlaybackRate(trickPlay->CurrentRateIndex() + 1);
-                _player->SetIsInteractive(true);
-            }
-        }
-    }
-    if (e->Key() == VirtualKey::Escape) {
-        e->SetHandled(true);
-        if (endCredits) {
-            QQuickItem* replay = Named(u"replayButton"_s);
-            if (replay && !replay->hasActiveFocus() && platform::xaml::FocusManager::CanTakeFocus(replay)) {
-                platform::xaml::FocusManager::Focus(replay, platform::xaml::FocusState::Keyboard);
-            } else if (Frame() && Frame()->CanGoBack()) {
-                Frame()->GoBack();
-            }
-        } else if (watchNextShown) {
-            GoToState(u"WatchNextPanelClosed"_s);
-            _player->SetInteractiveActivationMode(platform::media::InteractionType::None);
-            _player->SetIsInteractive(true);
-            RestartControlPanelTimer();
-        } else if (_player->IsInteractive()) {
-            _player->SetIsInteractive(false);
-            RestartControlPanelTimer();
-        } else if (Frame() && Frame()->CanGoBack()) {
-            Frame()->GoBack();
-        }
-        return;
-    }
-    if (!watchNextShown) {
-        _player->SetIsInteractive(true);
-    }
-    RestartControlPanelTimer();
-}
-
-void PlayerPageView::Button_Loaded(QQuickItem* button) {
-    if (!button) {
-        return;
-    }
-    const QString name = button->objectName();
-    if (name == u"CustomPlayButton") {
-        _playButton = button;
-    } else if (name == u"CustomRewindButton") {
-        _rewindButton = button;
-        connect(platform::xaml::RoutedEvents::For(button), &platform::xaml::RoutedEvents::keyDown, this,
-                &PlayerPageView::RewindButton_KeyDown, Qt::UniqueConnection);
-    } else if (name == u"CustomForwardButton") {
-        _forwardButton = button;
-    } else {
-        return;
-    }
-    connect(platform::xaml::RoutedEvents::For(button), &platform::xaml::RoutedEvents::keyDown, this,
-            &PlayerPageView::ButtonKeyDown, Qt::UniqueConnection);
-    if (_playButton && _rewindButton && _forwardButton) {
-        SetupButtons();
-    }
-}
-
-void PlayerPageView::SetupButtons() {
-    platform::xaml::FocusManager::Focus(_playButton, platform::xaml::FocusState::Programmatic);
-}
-
-void PlayerPageView::ButtonKeyDown(platform::xaml::KeyRoutedEventArgs* e) {
-    if (e && !e->Handled() && e->Key() == platform::xaml::VirtualKey::Up && _player) {
-        e->SetHandled(true);
-        _player->SetIsInteractive(false);
-    }
-}
-
-void PlayerPageView::RewindButton_KeyDown(platform::xaml::KeyRoutedEventArgs* e) {
-    using platform::xaml::VirtualKey;
-    if (e && !e->Handled() &&
-        (e->OriginalKey() == VirtualKey::GamepadDPadLeft ||
-         e->OriginalKey() == VirtualKey::GamepadLeftThumbstickLeft)) {
-        e->SetHandled(true);
-        GoBack();
-    }
-}
-
-void PlayerPageView::RestartControlPanelTimer() {
-    controlPanelTimer.Stop();
-    controlPanelTimer.Start();
-}
-
-void PlayerPageView::ShowCursor() {
-    if (_cursorHidden) {
-        _cursorHidden = false;
-        if (_cursor) {
-            setCursor(QCursor(*_cursor));
-        } else {
-            unsetCursor();
-        }
-    }
-}
-
-void PlayerPageView::HideCursor() {
-    if (!_cursorHidden) {
-        _cursorHidden = true;
-        setCursor(QCursor(Qt::BlankCursor));
-    }
-}
-
-QString PlayerPageView::CurrentState(const QString& group) const {
-    for (auto* candidate : platform::xaml::VisualStateManager::GetVisualStateGroups(this)) {
-        if (candidate->Name() == group) {
-            return candidate->CurrentState();
-        }
-    }
-    return QString();
-}
-
-QQuickItem* PlayerPageView::Named(const QString& name) const {
-    return findChild<QQuickItem*>(name);
 }
 
 void PlayerPageView::GoToState(const QString& state) {

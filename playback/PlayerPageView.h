@@ -13,6 +13,8 @@
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/ads/FreeWheelPlugin.h"
 #include "playback/AdGate.h"
+#include "playback/PlaybackProgress.h"
+#include "shell/services/ShutdownDeferralIntrest.h"
 #include "uikit/timers/SingleTickTimer.h"
 #include "views/base/CoreView.h"
 
@@ -58,7 +60,8 @@ public:
     const QString& PlaybackRateText() const { return _playbackRateText; }
     bool IsXbox() const;
     platform::media::AdHandlerPlugin* AdPlayerPlugin() const { return _adPlayerPlugin; }
-    data::TimeSpan ProgrammeDuration() const { return _programmeDuration; }
+    data::TimeSpan ProgrammeDuration() const { return progress.ProgrammeDuration(); }
+    const PlaybackProgress& Progress() const { return progress; }
     double Rate() const { return rate; }
     bool IsError() const { return isError; }
     const std::shared_ptr<AdGate>& AdSemaphore() const { return _adSemaphore; }
@@ -90,7 +93,6 @@ public:
     void Player_Tapped();
     void Player_DoubleTapped();
     void Player_IsInteractiveChanged();
-    void InteractiveViewModel_CurrentStateChanged();
     Q_INVOKABLE void PlayerView_KeyDown(rewinda::platform::xaml::KeyRoutedEventArgs* e);
     Q_INVOKABLE void Button_Loaded(QQuickItem* button);
     Q_INVOKABLE void OnPointerPressed();
@@ -98,6 +100,17 @@ public:
     void ButtonKeyDown(platform::xaml::KeyRoutedEventArgs* e);
     void RewindButton_KeyDown(platform::xaml::KeyRoutedEventArgs* e);
     bool IsCursorHidden() const { return _cursorHidden; }
+
+    // Progress, milestones and resume positions.
+    void PlaybackPositionChanged(qint64 positionMs);
+    void CheckAndSendOmnitureProgress();
+    void ScrubbingCompleted();
+    void Player_RateChanged(double newRate);
+    void TrackVideoAbandon();
+    // Establishes the resume position from the player's and stores it; `callback`, when given, runs once
+    // the store has answered or decided there is nothing to store.
+    void StoreResumePosition(std::function<void()> callback);
+    void ApplicationSuspending(shell::ShutdownDeferralIntrest::Completed done);
 
 signals:
     void playerChanged();
@@ -121,6 +134,8 @@ private:
     void ShowCursor();
     void HideCursor();
     QString CurrentState(const QString& group) const;
+    // The trick-play rate: the plug-in's as soon as it changes, before the page is told.
+    double CurrentRate() const;
     QQuickItem* Named(const QString& name) const;
 
     std::shared_ptr<AdGate> _adSemaphore;
@@ -129,7 +144,6 @@ private:
     platform::media::DisplayRequest _displayRequest;
     QString _mediaFailedTitle;
     QString _mediaFailedMessage;
-    data::TimeSpan initialResumePosition;
     bool isError = false;
     bool focusRestored = false;
     bool hasPlayedPrerollAds = false;
@@ -141,7 +155,7 @@ private:
     bool isCreditSqueeze = false;
     bool isMergedGuidanceShown = false;
     uikit::SingleTickTimer controlPanelTimer;
-    data::TimeSpan _programmeDuration;
+    PlaybackProgress progress;
     QPointer<PlayerPageViewModel> _vm;
     std::shared_ptr<PlayerPageViewModel> _ownedVm;
     platform::media::AdHandlerPlugin* _adPlayerPlugin = nullptr;

@@ -1,6 +1,9 @@
 #include "playback/PlayerPageViewModel.h"
 
 #include <QPointer>
+#include <QSet>
+
+#include <algorithm>
 
 #include "data/cms/ads/IQzInStreamAdvertisingService.h"
 #include "data/cms/assets/IAssetDataProvider.h"
@@ -343,6 +346,212 @@ void PlayerPageViewModel::TrackVideoError(const QString& errorMessage, bool isFa
     message.SetIsFatal(isFatal);
     message.SetRecentTimeWatched(recentTimeWatched);
     TrackPlayer(message);
+}
+
+data::TimeSpan PlayerPageViewModel::Watched(TimeSpan position) const {
+    return _resumePosition == TimeSpan::MinValue() ? position : position - _resumePosition;
+}
+
+void PlayerPageViewModel::TrackVideoMilestone25(TimeSpan recentTimeViewed) {
+    if (_hasTrackedVideoMilestone25) {
+        return;
+    }
+    _hasTrackedVideoMilestone25 = true;
+    if (IsSessionKnown()) {
+        PlayerMilestone25Message message;
+        message.SetRecentTimeWatched(recentTimeViewed);
+        TrackPlayer(message);
+    }
+}
+
+void PlayerPageViewModel::TrackVideoMilestone50(TimeSpan recentTimeViewed) {
+    if (_hasTrackedVideoMilestone50) {
+        return;
+    }
+    _hasTrackedVideoMilestone50 = true;
+    if (IsSessionKnown()) {
+        PlayerMilestone50Message message;
+        message.SetRecentTimeWatched(recentTimeViewed);
+        TrackPlayer(message);
+    }
+}
+
+void PlayerPageViewModel::TrackVideoMilestone75(TimeSpan recentTimeViewed) {
+    if (_hasTrackedVideoMilestone75) {
+        return;
+    }
+    _hasTrackedVideoMilestone75 = true;
+    if (IsSessionKnown()) {
+        PlayerMilestone75Message message;
+        message.SetRecentTimeWatched(recentTimeViewed);
+        TrackPlayer(message);
+    }
+}
+
+void PlayerPageViewModel::TrackVideoCompletion(TimeSpan position, TimeSpan timeViewed,
+                                               TimeSpan recentTimeViewed, bool isNextEpisodeAvailable) {
+    const TimeSpan watched = Watched(position);
+    // A viewer who jumped back before where they started has not completed anything yet.
+    if (watched < TimeSpan::Zero()) {
+        return;
+    }
+    _hasTrackedVideoCompletion = true;
+    if (!IsSessionKnown()) {
+        return;
+    }
+    PlayerCompletedMessage message;
+    message.SetDurationContentWatched(watched);
+    message.SetTotalContentWatched(timeViewed);
+    message.SetRecentTimeWatched(recentTimeViewed);
+    message.SetIsNextEpisodeAvailable(isNextEpisodeAvailable);
+    message.SetIsCreditSqueezeAvailable(_endCreditSqueezeIn.has_value());
+    TrackPlayer(message);
+}
+
+void PlayerPageViewModel::TrackVideoPlayOrResume() {
+    if (_hasTrackedVideoPlayOrResume) {
+        return;
+    }
+    _hasTrackedVideoPlayOrResume = true;
+    _hasPlaybackStarted = true;
+    if (!IsSessionKnown()) {
+        return;
+    }
+    const auto last = GetLastUpdatedDate();
+    if (!last) {
+        PlayerPlayMessage message;
+        message.SetIsGuidanceOverlayDisplayed(_isGuidanceRequired);
+        TrackPlayer(message);
+        return;
+    }
+    const bool isNew =
+        !DateTimeService || (DateTimeService->ServerNow() - *last).TotalMinutes() > kResumeNewMinutes;
+    if (isNew) {
+        PlayerResumeNewMessage message;
+        message.SetVideoPosition(_resumePosition);
+        message.SetIsGuidanceOverlayDisplayed(_isGuidanceRequired);
+        TrackPlayer(message);
+    } else {
+        PlayerResumePreviousMessage message;
+        message.SetVideoPosition(_resumePosition);
+        message.SetIsGuidanceOverlayDisplayed(_isGuidanceRequired);
+        TrackPlayer(message);
+    }
+}
+
+void PlayerPageViewModel::TrackResumeAfterPause() {
+    if (IsSessionKnown()) {
+        TrackPlayer(PlayerResumedAfterPauseMessage{});
+    }
+}
+
+void PlayerPageViewModel::TrackVideoPause(TimeSpan recentTimeViewed) {
+    if (IsSessionKnown()) {
+        PlayerPauseMessage message;
+        message.SetRecentTimeWatched(recentTimeViewed);
+        TrackPlayer(message);
+    }
+}
+
+void PlayerPageViewModel::TrackVideoPlayheadMoved(TimeSpan recentTimeViewed) {
+    if (_hasTrackedPlayheadMoved) {
+        return;
+    }
+    _hasTrackedPlayheadMoved = true;
+    if (IsSessionKnown()) {
+        PlayerPlayheadMovedMessage message;
+        message.SetRecentTimeWatched(recentTimeViewed);
+        TrackPlayer(message);
+    }
+}
+
+void PlayerPageViewModel::TrackVideoAbandon(TimeSpan position, TimeSpan timeViewed,
+                                            TimeSpan recentTimeViewed) {
+    if (_hasTrackedVideoAbandon) {
+        return;
+    }
+    _hasTrackedVideoAbandon = true;
+    if (!IsSessionKnown()) {
+        return;
+    }
+    PlayerAbandonMessage message;
+    message.SetElapsedTime(position);
+    message.SetDurationContentWatched(std::max(Watched(position), TimeSpan::Zero()));
+    message.SetTotalContentWatched(timeViewed);
+    message.SetRecentTimeWatched(recentTimeViewed);
+    TrackPlayer(message);
+}
+
+void PlayerPageViewModel::SaveUserData(std::function<void()> callback) {
+    if (!callback) {
+        callback = [] {};
+    }
+    if (_isUserDataSaved || !_episode) {
+        callback();
+        return;
+    }
+    _isUserDataSaved = true;
+    if (_signInService && _signInService->IsSignedIn()) {
+        if (!UserHistoryService) {
+            callback();
+            return;
+        }
+        QString programmeId = _episode->ProgrammeId();
+        programmeId.replace(u'/', u'-');
+        // Whole seconds, truncated toward zero.
+        const auto seconds = qint32(qint64(_resumePosition.TotalSeconds()));
+        UserHistoryService->Put(
+            programmeId, seconds, [callback] { callback(); },
+            [callback](const data::Error&) {
+                // Not retried: the session goes on.
+                qCWarning(platform::media::lcPlayer)
+                    << "the viewing history did not take the resume position";
+                callback();
+            });
+        return;
+    }
+    UpdateUserModel(_episode->MediaAssetId(), _resumePosition);
+    if (!StorageDevice) {
+        callback();
+        return;
+    }
+    StorageDevice->SaveUserDataToTitle(kUserKey, _userModel, [callback](bool) { callback(); });
+}
+
+void PlayerPageViewModel::UpdateUserModel(const QString& mediaAssetId, TimeSpan position) {
+    if (!_userModel) {
+        _userModel = std::make_shared<data::CmsQzUserModel>();
+    }
+    const data::DateTime now = DateTimeService
+                                   ? DateTimeService->ServerNow()
+                                   : data::DateTime::FromQDateTime(QDateTime::currentDateTimeUtc());
+    auto& list = _userModel->ProgressList();
+    const auto existing = std::find_if(
+        list.begin(), list.end(),
+        [&](const std::shared_ptr<data::Progress>& p) { return p && p->MediaAssetId() == mediaAssetId; });
+    if (existing != list.end()) {
+        if (position >= TimeSpan::Zero()) {
+            (*existing)->SetPosition(position);
+            (*existing)->SetLastUpdateDate(now);
+        }
+    } else {
+        auto record = std::make_shared<data::CmsProgress>();
+        record->SetMediaAssetId(mediaAssetId);
+        record->SetPosition(position);
+        record->SetLastUpdateDate(now);
+        list.append(record);
+    }
+    QList<std::shared_ptr<data::Progress>> kept;
+    QSet<QString> seen;
+    for (const auto& record : std::as_const(list)) {
+        if (!record || (now - record->LastUpdateDate()).Days() > kLocalResumeDays ||
+            record->Position() == TimeSpan::Zero() || seen.contains(record->MediaAssetId())) {
+            continue;
+        }
+        seen.insert(record->MediaAssetId());
+        kept.append(record);
+    }
+    _userModel->SetProgressList(std::move(kept));
 }
 
 }  // namespace rewinda::playback

@@ -131,12 +131,36 @@ public:
     // The stream failed: reported when the session has its episode and asset information.
     void TrackVideoError(const QString& errorMessage, bool isFatal, data::TimeSpan recentTimeWatched);
 
+    // The session's progress reports; the once-only ones set their flag. Each is sent only when the
+    // session has its episode and asset information.
+    void TrackVideoMilestone25(data::TimeSpan recentTimeViewed);
+    void TrackVideoMilestone50(data::TimeSpan recentTimeViewed);
+    void TrackVideoMilestone75(data::TimeSpan recentTimeViewed);
+    void TrackVideoCompletion(data::TimeSpan position, data::TimeSpan timeViewed,
+                              data::TimeSpan recentTimeViewed, bool isNextEpisodeAvailable);
+    void TrackVideoPlayOrResume();
+    void TrackResumeAfterPause();
+    void TrackVideoPause(data::TimeSpan recentTimeViewed);
+    void TrackVideoPlayheadMoved(data::TimeSpan recentTimeViewed);
+    void TrackVideoAbandon(data::TimeSpan position, data::TimeSpan timeViewed,
+                           data::TimeSpan recentTimeViewed);
+
+    // Stores ResumePosition once per value: in the viewing history for a signed-in viewer, else in the
+    // local user record. The callback, when given, runs when the store has answered (or at once when
+    // there is nothing to store).
+    void SaveUserData(std::function<void()> callback);
+    // Puts `position` into the local record of `mediaAssetId` and drops records older than 30 days,
+    // finished ones (position zero) and duplicates.
+    void UpdateUserModel(const QString& mediaAssetId, data::TimeSpan position);
+
 signals:
     void isGeoBlockingErrorChanged();
     void episodeChanged();
 
 private:
     bool IsSessionKnown() const { return _episode && _assetInformation; }
+    // The position less where this session started, zero when no start was established.
+    data::TimeSpan Watched(data::TimeSpan position) const;
     void SetIsGeoBlockingError(bool value);
 
     bool _hasTrackedVideoAbandon = false;

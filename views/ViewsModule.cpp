@@ -6,6 +6,7 @@
 
 #include "platform/xaml/PageRegistry.h"
 #include "playback/PlaybackModule.h"
+#include "views/placeholder/PlaceholderView.h"
 
 void qml_register_types_Rewinda_Views();
 
@@ -26,6 +27,9 @@ void ViewsModule::RegisterPages() {
     registry.Register(QStringLiteral("ExtendedSplashScreen"), layout("ExtendedSplashScreen.qml"));
     registry.Register(QStringLiteral("WelcomeView"), layout("WelcomeView.qml"));
     registry.Register(QStringLiteral("MenuView"), layout("MenuView.qml"));
+    registry.Register(QStringLiteral("HomeView"), layout("HomeView.qml"));
+    registry.Register(QStringLiteral("HomeChildView"), layout("HomeChildView.qml"));
+    registry.Register(QStringLiteral("SearchResultsPageView"), layout("SearchResultsPageView.qml"));
     for (const char* page :
          {"BrandHubView", "BrandHubWatchView", "BrandHubEpisodesView", "BrandHubPeopleAlsoWatchedView",
           "BrandHubVaultiaView", "AboutThisProgrammeView", "AboutThisEpisodeView"}) {
@@ -33,6 +37,12 @@ void ViewsModule::RegisterPages() {
     }
     registry.Register(QStringLiteral("PlayerPageView"),
                       QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Playback/PlayerPageView.qml")));
+    // Sections without a page of their own yet are named by a placeholder page.
+    for (const auto& section : PlaceholderView::Sections()) {
+        if (!registry.Contains(section.first)) {
+            registry.Register(section.first, layout("PlaceholderView.qml"));
+        }
+    }
 }
 
 }  // namespace rewinda::views

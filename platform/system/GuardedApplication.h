@@ -11,6 +11,7 @@ class GuardedApplication final : public QGuiApplication {
     Q_OBJECT
 public:
     GuardedApplication(int& argc, char** argv);
+    ~GuardedApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

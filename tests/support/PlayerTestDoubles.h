@@ -12,6 +12,7 @@
 #include "data/cms/storage/QzUserModel.h"
 #include "data/foundation/IDateTimeService.h"
 #include "data/foundation/IoC.h"
+#include "data/gateway/IUserHistoryService.h"
 #include "data/gateway/RecommendationsService.h"
 #include "shell/services/BitmapImageWrapperFactory.h"
 #include "shell/services/DeviceIdService.h"
@@ -67,7 +68,15 @@ struct FakeStorage final : data::ICmsStorageDevice {
     int retrievals = 0;
     void SavePINToTitle(bool, QString, data::AgeBand, SavedCallback) override {}
     void ParentalPinExists(std::function<void(std::shared_ptr<data::ParentalControlSettings>)>) override {}
-    void SaveUserDataToTitle(QString, std::shared_ptr<data::QzUserModel>, SavedCallback) override {}
+    // Keeps what was saved as the record the next retrieval returns, and answers at once.
+    int saves = 0;
+    void SaveUserDataToTitle(QString, std::shared_ptr<data::QzUserModel> model, SavedCallback done) override {
+        ++saves;
+        user = std::move(model);
+        if (done) {
+            done(true);
+        }
+    }
     void RetrieveUserDataFromTitle(QString,
                                    std::function<void(std::shared_ptr<data::QzUserModel>)> done) override {
         ++retrievals;
@@ -77,6 +86,27 @@ struct FakeStorage final : data::ICmsStorageDevice {
     void CookiePolicyExists(std::function<void(std::shared_ptr<data::TitleStateSettings>)>) override {}
     void ClientPropertiesExists(std::function<void(const QDomDocument&)>) override {}
     void SaveClientProperties(const QDomDocument&) override {}
+};
+
+// The viewing history: records each resume position put and answers at once, or fails when told to.
+struct FakeHistory final : data::IUserHistoryService {
+    QList<std::pair<QString, qint32>> puts;
+    bool fail = false;
+    void Get(std::function<void(const QList<std::shared_ptr<data::EpisodeModel>>&)>,
+             data::ErrorCallback) override {}
+    void Post(const QString&, std::function<void(const std::shared_ptr<data::EpisodeModel>&)>,
+              data::ErrorCallback) override {}
+    void Put(const QString& programmeId, qint32 resumeSeconds, std::function<void()> done,
+             data::ErrorCallback failed) override {
+        puts.append({programmeId, resumeSeconds});
+        if (fail) {
+            failed(nullptr);
+        } else {
+            done();
+        }
+    }
+    void DeleteAll(std::function<void()>, data::ErrorCallback) override {}
+    void DeleteItem(const QString&, std::function<void()>, data::ErrorCallback) override {}
 };
 
 struct FakeSignIn final : shell::IUserSignIn {

@@ -1,0 +1,74 @@
+import QtQuick
+import Rewinda.Platform.Xaml as Platform
+import Rewinda.UiKit
+import Rewinda.Views
+
+// The hero row on the console: a sliding carousel of large tiles with an index indicator.
+HomeHeroSliceXboxViewBase {
+    id: carousel
+
+    readonly property real unit: Theme.scale
+    readonly property var items: sliceViewModel ? sliceViewModel.sliceItems : []
+
+    implicitHeight: rootGrid.height + indicator.height + Theme.spacingM
+    clip: true
+
+    Item {
+        id: rootGrid
+        objectName: "RootGrid"
+        x: Theme.pageMargin
+        width: carousel.rootWidth * carousel.unit
+        height: (504 - 24) * carousel.unit * 200 / 360 + Theme.controlHeight * 2.5
+
+        Row {
+            id: sliceItemsControl
+            objectName: "SliceItemsControl"
+            spacing: 24 * carousel.unit
+            transform: Translate {
+                id: tilesGridTransform
+                objectName: "TilesGridTransform"
+                x: carousel.targetOffset * carousel.unit
+                Behavior on x {
+                    NumberAnimation { duration: Theme.durationNormal; easing.type: Easing.OutCubic }
+                }
+            }
+
+            Repeater {
+                model: carousel.items
+                HomeTileButton {
+                    id: itemButton
+                    required property int index
+                    required property var modelData
+                    objectName: "heroButton" + index
+                    sliceItem: modelData
+                    sliceViewModel: carousel.sliceViewModel
+                    width: (504 - 24) * carousel.unit
+                    Component.onCompleted: carousel.buttonLoaded(itemButton, modelData)
+                    Platform.RoutedEvents.onKeyDown: e => {
+                        if (carousel.buttonKeyDown(itemButton, e.originalKey) || carousel.buttonKeyDown(itemButton, e.key)) {
+                            e.handled = true;
+                        }
+                    }
+                    onActivated: item => carousel.buttonClick(item)
+                }
+            }
+        }
+    }
+
+    Row {
+        id: indicator
+        objectName: "IndicatorItemsControl"
+        anchors { top: rootGrid.bottom; topMargin: Theme.spacingS; horizontalCenter: parent.horizontalCenter }
+        spacing: Theme.spacingS
+        Repeater {
+            model: carousel.selectableItems
+            Rectangle {
+                required property var modelData
+                width: Theme.spacingS
+                height: width
+                radius: width / 2
+                color: modelData.isSelected ? Theme.highlight : Theme.textMuted
+            }
+        }
+    }
+}

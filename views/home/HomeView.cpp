@@ -1,0 +1,138 @@
+#include "views/home/HomeView.h"
+
+#include "app/ViewModelLocator.h"
+#include "data/foundation/DeviceFamily.h"
+#include "data/foundation/models/BrandModel.h"
+#include "data/foundation/models/EpisodeModel.h"
+#include "data/gateway/SliceItemModel.h"
+#include "platform/xaml/FocusManager.h"
+#include "platform/xaml/ScrollViewer.h"
+#include "shell/viewmodels/home/HomeSliceViewModel.h"
+#include "shell/viewmodels/home/HomeViewModel.h"
+#include "views/home/HomeHeroSliceXboxView.h"
+#include "views/home/HomeSliceXboxView.h"
+
+namespace rewinda::views {
+
+namespace {
+
+bool IsXbox() {
+    return data::DeviceFamily::Current()->IsXbox();
+}
+
+// An element's slice item: its content (a tile control's `sliceItem`), else its data context.
+const data::SliceItemModel* ItemOf(const QQuickItem* element) {
+    for (const char* name : {"sliceItem", "modelData", "dataContext"}) {
+        if (auto* item = qobject_cast<data::SliceItemModel*>(element->property(name).value<QObject*>())) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+const shell::HomeSliceViewModel* SliceOf(const QQuickItem* element) {
+    return qobject_cast<shell::HomeSliceViewModel*>(element->property("sliceViewModel").value<QObject*>());
+}
+
+bool SameText(const QString& a, const QString& b) {
+    return a.isNull() == b.isNull() && a == b;
+}
+
+}  // namespace
+
+HomeView::ItemIdentifier::ItemIdentifier(const QQuickItem* element) {
+    if (element == nullptr) {
+        return;
+    }
+    if (const auto* item = ItemOf(element)) {
+        Brand = item->Brand() ? item->Brand()->BrandWebSafeTitle() : QString();
+        Episode = item->Episode() ? item->Episode()->ProgrammeId() : QString();
+    }
+    if (const auto* slice = SliceOf(element)) {
+        Summary = slice->Summary();
+    }
+}
+
+bool HomeView::ItemIdentifier::AreSame(const ItemIdentifier& other) const {
+    return SameText(Brand, other.Brand) && SameText(Episode, other.Episode) &&
+           SameText(Summary, other.Summary);
+}
+
+HomeView::HomeView(QQuickItem* parent) : CoreView(parent) {
+    SetViewModel(app::ViewModelLocator::CreateViewModel<shell::HomeViewModel>());
+}
+
+void HomeView::OnNavigatedTo(platform::xaml::NavigationEventArgs& e) {
+    if (e.NavigationMode != platform::xaml::NavigationMode::Back) {
+        lastFocusedItem.reset();
+    }
+    CoreView::OnNavigatedTo(e);
+}
+
+void HomeView::OnNavigatingFrom(platform::xaml::NavigatingCancelEventArgs& e) {
+    lastFocusedItem.emplace(platform::xaml::FocusManager::GetFocusedElement());
+    isFocusRestored = false;
+    if (IsXbox() && scrollViewer != nullptr) {
+        lastScrollViewerPosition = platform::xaml::ScrollViewer::For(scrollViewer)->VerticalOffset();
+    }
+    CoreView::OnNavigatingFrom(e);
+}
+
+void HomeView::homeHeroSliceXboxViewLoaded(QQuickItem* hero) {
+    auto* control = qobject_cast<HomeHeroSliceXboxView*>(hero);
+    if (!IsXbox() || control == nullptr) {
+        return;
+    }
+    // Subscribed exactly once, however often the control loads.
+    disconnect(control, &HomeHeroSliceXboxView::ButtonsLoaded, this, nullptr);
+    connect(control, &HomeHeroSliceXboxView::ButtonsLoaded, this, &HomeView::HomeView_ButtonsLoaded);
+}
+
+void HomeView::HomeView_ButtonsLoaded(HomeHeroSliceXboxView* hero) {
+    if (!IsXbox() || hero == nullptr) {
+        return;
+    }
+    if (!lastFocusedItem || isFocusRestored) {
+        hero->SelectItemInternal(0, false);
+        return;
+    }
+    const auto buttons = hero->GetButtons();
+    if (!buttons.isEmpty() && buttons.first() != nullptr) {
+        platform::xaml::FocusManager::Focus(buttons.first(), platform::xaml::FocusState::Programmatic);
+    }
+    for (QQuickItem* button : buttons) {
+        if (button != nullptr && ItemIdentifier(button).AreSame(*lastFocusedItem)) {
+            hero->SelectItem(button, true);
+            isFocusRestored = true;
+            return;
+        }
+    }
+    hero->SelectItemInternal(0, false);
+}
+
+void HomeView::homeSliceXboxViewLoaded(QQuickItem* slice) {
+    auto* control = qobject_cast<HomeSliceXboxView*>(slice);
+    if (!IsXbox() || control == nullptr || isFocusRestored || !lastFocusedItem) {
+        return;
+    }
+    for (QQuickItem* button : control->GetButtons()) {
+        if (!ItemIdentifier(button).AreSame(*lastFocusedItem)) {
+            continue;
+        }
+        isFocusRestored = true;
+        if (auto* flickable = scrollViewer) {
+            auto* viewer = platform::xaml::ScrollViewer::For(flickable);
+            QQuickItem* content = flickable->property("contentItem").value<QQuickItem*>();
+            const double y = control->mapToItem(content != nullptr ? content : flickable, QPointF(0, 0)).y();
+            if (y + button->height() < height() + lastScrollViewerPosition) {
+                viewer->ChangeView(std::nullopt, lastScrollViewerPosition, std::nullopt, true);
+            } else {
+                viewer->ChangeView(std::nullopt, y - 50, std::nullopt, true);
+            }
+        }
+        platform::xaml::FocusManager::Focus(button, platform::xaml::FocusState::Programmatic);
+        return;
+    }
+}
+
+}  // namespace rewinda::views
