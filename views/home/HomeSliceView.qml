@@ -9,6 +9,8 @@ FocusScope {
     required property var sliceViewModel
     property real tileWidth: Theme.controlHeight * 6
     property bool showSeeAll: true
+    // Where Down goes from this row, when the rows below are not its own list.
+    property Item downTarget: null
     property int titleSize: Theme.fontHeading
     readonly property alias tilesList: tilesGrid
 
@@ -92,6 +94,14 @@ FocusScope {
         }
         // "View all" as the row's last stop for keyboard and controller.
         footer: slice.showSeeAll ? seeAllFooter : null
+        Keys.onDownPressed: event => {
+            if (slice.downTarget) {
+                slice.downTarget.forceActiveFocus();
+                event.accepted = true;
+            } else {
+                event.accepted = false;
+            }
+        }
         Keys.onRightPressed: event => {
             if (currentIndex === count - 1 && footerItem) {
                 footerItem.children[0].forceActiveFocus();

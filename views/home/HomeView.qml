@@ -80,7 +80,7 @@ HomeView {
         HomeHeroSliceView {
             sliceViewModel: page.vm ? page.vm.heroSlice : null
             tileWidth: page.tileWidth * 2 + Theme.spacingM
-            Keys.onDownPressed: slicesListView.forceActiveFocus()
+            downTarget: slicesListView.currentItem
         }
     }
 
