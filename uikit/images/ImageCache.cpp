@@ -1,7 +1,10 @@
 #include "uikit/images/ImageCache.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QMetaObject>
+#include <QThreadPool>
 
 #include "data/foundation/IoC.h"
 
@@ -53,32 +56,37 @@ void ImageCache::Load(const QUrl& url, Callback callback) {
     }
     platform::net::HttpRequest request;
     request.url = url;
-    auto decoded = std::make_shared<QImage>();
     ++_requestsSent;
-    // The transport runs the step on its own thread: decoding never holds up the UI.
-    _transport->SendWithWorkerStep(
-        std::move(request),
-        [decoded](platform::net::HttpResult& result) {
-            if (result.Succeeded()) {
-                QBuffer buffer(&result.response.body);
-                QImageReader reader(&buffer);
-                // Catalogue masters are far larger than any tile: decode at most at tile size, which
-                // bounds both the memory kept and the cost of every paint.
-                const QSize size = reader.size();
-                if (size.isValid() &&
-                    (size.width() > kMaximumSize.width() || size.height() > kMaximumSize.height())) {
-                    reader.setScaledSize(size.scaled(kMaximumSize, Qt::KeepAspectRatio));
-                }
-                *decoded = reader.read();
-                // The decoded pixels are what the cache keeps.
-                result.response.body.clear();
-            }
-        },
-        [weak = weak_from_this(), url, decoded](platform::net::HttpResult result) {
+    std::weak_ptr<ImageCache> weak = weak_from_this();
+    _transport->Send(std::move(request), [weak, url](platform::net::HttpResult result) {
+        if (!result.Succeeded()) {
             if (const auto self = weak.lock()) {
-                self->Completed(url, result.Succeeded() ? *decoded : QImage());
+                self->Completed(url, QImage());
             }
+            return;
+        }
+        // Decoded on the thread pool: neither the UI thread nor the network thread waits for it.
+        QThreadPool::globalInstance()->start([weak, url, body = std::move(result.response.body)]() mutable {
+            QBuffer buffer(&body);
+            QImageReader reader(&buffer);
+            // Catalogue masters are far larger than any tile: decode at most at tile size, which bounds
+            // both the memory kept and the cost of every paint.
+            const QSize size = reader.size();
+            if (size.isValid() &&
+                (size.width() > kMaximumSize.width() || size.height() > kMaximumSize.height())) {
+                reader.setScaledSize(size.scaled(kMaximumSize, Qt::KeepAspectRatio));
+            }
+            QImage image = reader.read();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [weak, url, image = std::move(image)] {
+                    if (const auto self = weak.lock()) {
+                        self->Completed(url, image);
+                    }
+                },
+                Qt::QueuedConnection);
         });
+    });
 }
 
 void ImageCache::Completed(const QUrl& url, const QImage& image) {

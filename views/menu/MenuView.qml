@@ -141,8 +141,15 @@ MenuView {
                 focus: ListView.isCurrentItem
                 onChosen: item => page.choose(item)
             }
-            // Moving through the menu opens the entry once the viewer rests on it.
-            onCurrentIndexChanged: if (activeFocus && currentItem) page.vm.selectedMenuItemDebounce = currentItem.modelData
+            // Moving through the menu opens the entry once the viewer rests on it; only the viewer's
+            // own moves count, not the list filling or following the selection.
+            property bool moved: false
+            Keys.onUpPressed: event => { moved = true; event.accepted = false; }
+            Keys.onDownPressed: event => { moved = true; event.accepted = false; }
+            onCurrentIndexChanged: {
+                if (moved && activeFocus && currentItem) page.vm.selectedMenuItemDebounce = currentItem.modelData;
+                moved = false;
+            }
             onActiveFocusChanged: page.isMenuActive = activeFocus
             Keys.onRightPressed: page.focusContent()
         }
@@ -153,14 +160,7 @@ MenuView {
         objectName: "contentFrame"
         anchors { left: menuGrid.right; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
         onContentChanged: focusTimer.restart()
-        Keys.onUpPressed: event => {
-            if (!page.consoleLayout && page.menuShown) {
-                (page.wide ? wideScreenMenuListView : hamburgerButton).forceActiveFocus();
-                event.accepted = true;
-            } else {
-                event.accepted = false;
-            }
-        }
+        // On the console, Left that no page uses brings the menu back.
         Keys.onLeftPressed: event => {
             if (page.consoleLayout) {
                 xboxMenuListView.forceActiveFocus();
@@ -169,6 +169,15 @@ MenuView {
                 event.accepted = false;
             }
         }
+        Keys.onUpPressed: event => {
+            if (!page.consoleLayout && page.menuShown) {
+                (page.wide ? wideScreenMenuListView : hamburgerButton).forceActiveFocus();
+                event.accepted = true;
+            } else {
+                event.accepted = false;
+            }
+        }
+
     }
 
     // A new page takes focus once its layout is in place.

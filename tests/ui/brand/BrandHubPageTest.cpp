@@ -61,6 +61,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return RootShows(u"MenuView"_s); }));
         content = qobject_cast<views::MenuView*>(app->Window()->RootFrame()->Content())->ContentFrame();
         ASSERT_NE(content, nullptr);
+        // The menu opens the home page first; brand pages follow it.
+        ASSERT_TRUE(PumpUntil([&] { return content->CurrentSourcePageType() == u"HomeView"_s; }));
     }
     void TearDown() override {
         app.reset();
