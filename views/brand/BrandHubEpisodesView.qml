@@ -2,8 +2,7 @@ import QtQuick
 import Rewinda.UiKit
 import Rewinda.Views
 
-// Until the shared episode tiles land, each episode is a row of its own: title, summary, Play (or
-// Resume) and About.
+// Each episode is a row: the shared episode tile, then Play (or Resume) and About.
 BrandHubEpisodesView {
     id: page
     objectName: "brandHubEpisodesView"
@@ -39,32 +38,19 @@ BrandHubEpisodesView {
             readonly property bool latest: page.vm !== null && page.isLatest(episode)
             objectName: "episode" + index
             width: ListView.view.width
-            height: Theme.controlHeight * 2.4
+            height: tile.implicitHeight + 2 * Theme.spacingM
             radius: Theme.radiusM
             color: Theme.surfaceRaised
             border.width: row.latest ? Theme.focusBorderWidth / 2 : 0
             border.color: Theme.accent
 
-            Column {
-                anchors { left: parent.left; leftMargin: Theme.spacingM; right: buttons.left; rightMargin: Theme.spacingM; verticalCenter: parent.verticalCenter }
-                spacing: Theme.spacingXs
-                Text {
-                    width: parent.width
-                    text: row.episode ? row.episode.name : ""
-                    color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSubtitle
-                    font.weight: Font.DemiBold
-                    elide: Text.ElideRight
-                }
-                Text {
-                    width: parent.width
-                    text: row.episode ? row.episode.shortSummary : ""
-                    color: Theme.textSecondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontCaption
-                    elide: Text.ElideRight
-                }
+            EpisodeTileUserControlVB {
+                id: tile
+                objectName: "episodeTile"
+                x: Theme.spacingM
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(Theme.controlHeight * 6, parent.width - buttons.width - 3 * Theme.spacingM)
+                episode: row.episode
             }
 
             Row {

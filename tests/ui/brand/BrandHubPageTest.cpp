@@ -216,3 +216,47 @@ TEST_F(BrandHubPageTest, SingleEpisodeBrandOffersWatch) {
     ASSERT_TRUE(PumpUntil([&] { return content->BackStackDepth() == depth - 1; }));
     EXPECT_EQ(content->CurrentSourcePageType(), previous);
 }
+
+namespace {
+
+// The first home tile for a brand that is on screen.
+QQuickItem* FindBrandTile(QQuickItem* root, const QRectF& window) {
+    for (QQuickItem* child : root->childItems()) {
+        const QVariant item = child->property("sliceItem");
+        auto* sliceItem = item.value<QObject*>();
+        if (sliceItem != nullptr && sliceItem->property("type").toString() == u"brand" &&
+            child->isVisible()) {
+            const QPointF centre = child->mapToScene(QPointF(child->width() / 2, child->height() / 2));
+            if (window.contains(centre)) {
+                return child;
+            }
+        }
+        if (QQuickItem* found = FindBrandTile(child, window)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(BrandHubPageTest, BrandTileOfTheHomePageOpensTheBrandPage) {
+    QQuickItem* tile = nullptr;
+    const QRectF window(QPointF(0, 0), QSizeF(app->Window()->size()));
+    ASSERT_TRUE(PumpUntil([&] {
+        tile = content->CurrentSourcePageType() == u"HomeView" ? FindBrandTile(content->Content(), window)
+                                                               : nullptr;
+        return tile != nullptr;
+    }));
+    const QString title = tile->property("sliceItem").value<QObject*>()->property("title").toString();
+    QTest::mouseClick(app->Window(), Qt::LeftButton, {},
+                      tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* page = qobject_cast<views::BrandHubView*>(content->Content());
+        return page != nullptr && page->BrandViewModel()->Brand() &&
+               !page->BrandViewModel()->MenuItems().isEmpty();
+    })) << content->CurrentSourcePageType().toStdString();
+    auto* page = qobject_cast<views::BrandHubView*>(content->Content());
+    EXPECT_EQ(page->BrandViewModel()->Brand()->Title(), title);
+    ASSERT_TRUE(PumpUntil([&] { return page->ContentFrame()->Content() != nullptr; }));
+}
