@@ -51,6 +51,9 @@ QQmlEngine* SharedEngine() {
     static QPointer<QQmlEngine> engine;
     if (!engine) {
         engine = new QQmlEngine(QCoreApplication::instance());
+        // Deleted while the application is still whole: left to go with the application's children, an
+        // engine whose image reader fetched over the network waits on that thread for ever at exit.
+        qAddPostRoutine([] { delete engine.data(); });
         // The modules' own QML types (controls written in QML) are found through their qmldir files,
         // which live in the resources under this prefix.
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -61,13 +61,15 @@ BrandHubView {
                 elide: Text.ElideRight
             }
 
-            Image {
+            // Shown only once the sponsor's banner has arrived (an unsponsored brand has none).
+            CatalogueImage {
                 id: sponsorImage
                 objectName: "BrandSponsorImage"
                 source: page.vm ? page.vm.brandSponsorImageSource : ""
-                visible: status === Image.Ready
+                visible: status === CatalogueImage.Ready
                 height: visible ? Theme.controlHeight : 0
-                fillMode: Image.PreserveAspectFit
+                width: page.vm ? height * page.vm.sponsorImageAspectRatio : 0
+                placeholderColor: Theme.background
             }
 
             ActionButton {

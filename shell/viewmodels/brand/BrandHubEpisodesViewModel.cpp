@@ -31,18 +31,15 @@ void BrandHubEpisodesViewModel::BindToData(const QVariant& data) {
 }
 
 void BrandHubEpisodesViewModel::SetEpisodes(EpisodeList episodes) {
-    QPointer<BrandHubEpisodesViewModel> self(this);
-    // The storage device answers from the event loop, which is the UI thread.
-    _storageDevice->RetrieveUserDataFromTitle(
-        GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
-            if (self) {
-                self->SetProgressList(user ? user->ProgressList() : ProgressList());
-            }
-        });
+    ReadProgress();
     Set(_episodes, std::move(episodes), u"Episodes");
 }
 
 void BrandHubEpisodesViewModel::OnLoaded() {
+    ReadProgress();
+}
+
+void BrandHubEpisodesViewModel::ReadProgress() {
     QPointer<BrandHubEpisodesViewModel> self(this);
     _storageDevice->RetrieveUserDataFromTitle(
         GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
@@ -50,6 +47,7 @@ void BrandHubEpisodesViewModel::OnLoaded() {
                 return;
             }
             const ProgressList list = user ? user->ProgressList() : ProgressList();
+            // Bound state changes on the UI thread only, whichever thread the storage answers on.
             self->DispatcherHelper()->CheckBeginInvokeOnUI([self, list] {
                 if (self) {
                     self->SetProgressList(list);

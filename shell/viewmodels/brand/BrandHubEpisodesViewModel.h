@@ -61,6 +61,8 @@ signals:
     void progressListChanged();
 
 private:
+    void ReadProgress();
+
     std::shared_ptr<data::ICmsStorageDevice> _storageDevice;
     EpisodeList _episodes;
     ProgressList _progressList;

@@ -52,6 +52,7 @@ class BrandHubViewModel : public CoreViewModel {
     Q_PROPERTY(QString themeCta READ ThemeCta NOTIFY themeChanged)
     Q_PROPERTY(
         QUrl brandSponsorImageSource READ BrandSponsorImageSource NOTIFY brandSponsorImageSourceChanged)
+    Q_PROPERTY(double sponsorImageAspectRatio READ SponsorImageAspectRatio CONSTANT)
     Q_PROPERTY(bool isLoadingData READ IsLoadingData NOTIFY isLoadingDataChanged)
     Q_PROPERTY(bool isNoContent READ IsNoContent NOTIFY isNoContentChanged)
     Q_PROPERTY(bool isSigningIn READ IsSigningIn WRITE SetIsSigningIn NOTIFY isSigningInChanged)
@@ -150,6 +151,12 @@ public:
     QString ThemeBackground2() const { return _theme ? _theme->Background2 : QString(); }
     QString ThemeCta() const { return _theme ? _theme->Cta : QString(); }
     QObject* MenuActionedCommandObject() const { return _menuActionCommand.get(); }
+    // Width over height of the sponsor image this device family asks for.
+    double SponsorImageAspectRatio() const {
+        return _deviceFamily->IsXbox()
+                   ? double(XboxBrandHubSponsorImageWidth) / XboxBrandHubSponsorImageHeight
+                   : double(DesktopBrandHubSponsorImageWidth) / DesktopBrandHubSponsorImageHeight;
+    }
 
 signals:
     void brandChanged();

@@ -29,26 +29,31 @@ void BrandHubWatchViewModel::BindToData(const QVariant& data) {
 }
 
 void BrandHubWatchViewModel::SetEpisode(std::shared_ptr<data::EpisodeModel> episode) {
-    QPointer<BrandHubWatchViewModel> self(this);
-    _storageDevice->RetrieveUserDataFromTitle(
-        GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
-            if (self) {
-                self->_progressList = user ? user->ProgressList() : ProgressList();
-            }
-        });
+    ReadProgress();
     _episode = std::move(episode);
     RaisePropertyChanged(u"Episode");
     RaisePropertyChanged(u"PlayTextString");
 }
 
 void BrandHubWatchViewModel::OnLoaded() {
+    ReadProgress();
+}
+
+void BrandHubWatchViewModel::ReadProgress() {
     QPointer<BrandHubWatchViewModel> self(this);
     _storageDevice->RetrieveUserDataFromTitle(
         GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
-            if (self) {
-                self->_progressList = user ? user->ProgressList() : ProgressList();
-                self->RaisePropertyChanged(u"PlayTextString");
+            if (!self) {
+                return;
             }
+            const ProgressList list = user ? user->ProgressList() : ProgressList();
+            // The play text changes on the UI thread only, whichever thread the storage answers on.
+            self->DispatcherHelper()->CheckBeginInvokeOnUI([self, list] {
+                if (self) {
+                    self->_progressList = list;
+                    self->RaisePropertyChanged(u"PlayTextString");
+                }
+            });
         });
 }
 

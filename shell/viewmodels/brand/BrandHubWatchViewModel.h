@@ -57,6 +57,8 @@ signals:
     void playTextStringChanged();
 
 private:
+    void ReadProgress();
+
     std::shared_ptr<data::ICmsStorageDevice> _storageDevice;
     std::shared_ptr<data::IDateTimeService> _dateTimeService;
     std::optional<ProgressList> _progressList;

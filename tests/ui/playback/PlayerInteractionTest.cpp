@@ -108,6 +108,7 @@ TEST_F(PlayerInteraction, AKeyShowsThePanelUntilFiveSecondsAfterTheLastKeyAndThe
     QTest::keyClick(window.get(), Qt::Key_Down);
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(StateOf(Page(), u"InteractiveStates"_s), u"StartInteracting");
+    Snap(u"player-desktop-panel"_s);
     rig.scheduler->AdvanceBy(4s);
     QTest::keyClick(window.get(), Qt::Key_Down);  // restarts the interval
     rig.scheduler->AdvanceBy(4999ms);
