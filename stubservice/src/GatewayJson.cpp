@@ -18,7 +18,7 @@ GatewayJson::GatewayJson(const Catalogue& catalogue, QString baseUrl, QDateTime 
     : _catalogue(catalogue), _baseUrl(std::move(baseUrl)), _now(std::move(now)) {}
 
 QString GatewayJson::AssetInfoPath(const stub::Episode& episode) {
-    return u"/ais/"_s + QString::fromLatin1(QUrl::toPercentEncoding(episode.WebSafeProgrammeId()));
+    return u"/ais/PROD/"_s + QString::fromLatin1(QUrl::toPercentEncoding(episode.WebSafeProgrammeId()));
 }
 
 QJsonObject GatewayJson::Image(const QString& name, const QString& title) const {

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include "stubservice/StubFixture.h"
 
@@ -70,6 +71,19 @@ TEST_F(BrandGatewayTest, BrandPagesCoverTheCasesTheBrandPageShows) {
         series.insert(episode.toObject().value(u"seriesNumber"_s).toInt());
     }
     EXPECT_EQ(series.size(), 2);
+    // The player follows each episode's asset address as given: it must answer.
+    for (const auto& episode : harbour.value(u"episodes"_s).toArray()) {
+        const QUrl href(episode.toObject()
+                            .value(u"assetInfo"_s)
+                            .toObject()
+                            .value(u"streaming"_s)
+                            .toObject()
+                            .value(u"href"_s)
+                            .toString());
+        const auto asset = Client().Get(href.path(QUrl::FullyEncoded).toStdString());
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->status, 200) << href.toString().toStdString();
+    }
     EXPECT_EQ(page("the-ferryman-s-daughter").value(u"episodes"_s).toArray().size(), 1);
     EXPECT_TRUE(page("brass-and-bone").value(u"episodes"_s).toArray().isEmpty());
     // One episode of night-desk is rated 18 and needs a signed-in viewer.
