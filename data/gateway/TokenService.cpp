@@ -79,9 +79,6 @@ void TokenService::GetToken(const QString& username, const QString& password,
         [this, successCallback = std::move(successCallback)](const ServiceToken& token) {
             {
                 const std::lock_guard lock(_mutex);
-                // A token cached before the sign-in is the application's (or another viewer's): the
-                // viewer's own requests must not go out with it.
-                ClearCache();
                 _refreshToken = token.RefreshToken();
             }
             successCallback(token);

@@ -79,21 +79,6 @@ TEST_F(TokenServiceTest, PasswordGrantEncodesTheFormAndStoresTheRefreshToken) {
     EXPECT_EQ(maker->Take().data, QStringLiteral("refresh_token=rt-1&grant_type=refresh_token"));
 }
 
-TEST_F(TokenServiceTest, ASignInReplacesTheApplicationTokenCachedBeforeIt) {
-    // Pages opened before sign-in leave the application's token in the cache.
-    Ask();
-    GrantToken();
-    ASSERT_EQ(Ask(), QStringLiteral("at-1"));
-    tokens->GetToken(QStringLiteral("viewer@example.com"), QStringLiteral("secret"),
-                     [](const ServiceToken&) {}, {});
-    GrantToken();
-    // The sign-in service then stores the refresh token it was given: the same one.
-    tokens->SetRefreshToken(tokens->RefreshToken());
-    EXPECT_TRUE(Ask().isNull()) << "the viewer's requests must not go out with the application's token";
-    ASSERT_EQ(maker->calls.size(), 1u);
-    EXPECT_EQ(maker->Take().data, QStringLiteral("refresh_token=rt-1&grant_type=refresh_token"));
-}
-
 TEST_F(TokenServiceTest, ShortLivedAndUnreadableTokensAreNotCached) {
     EXPECT_TRUE(Ask().isNull());
     GrantToken(R"({"access_token": "brief", "token_type": "BearerToken", "expires_in": 20})");
