@@ -74,6 +74,10 @@ void TokenService::GetToken(const QString& username, const QString& password,
                             ServiceTokenCallback successCallback, ErrorCallback onErrorContinueAt) {
     const QString data = QStringLiteral("username=%1&password=%2&grant_type=password")
                              .arg(FormValue(username), FormValue(password));
+    {
+        const std::lock_guard lock(_mutex);
+        ++_grantGeneration;
+    }
     MAkeTokenRequest(
         data,
         [this, successCallback = std::move(successCallback)](const ServiceToken& token) {
@@ -99,6 +103,7 @@ void TokenService::SetRefreshToken(const QString& value) {
         return;
     }
     ClearCache();
+    ++_grantGeneration;
     _refreshToken = value;
 }
 
@@ -109,6 +114,10 @@ void TokenService::RevokeToken(std::function<void()> successCallback, ErrorCallb
         refreshToken = cached->RefreshToken();
     }
     ClearCache();
+    {
+        const std::lock_guard lock(_mutex);
+        ++_grantGeneration;
+    }
     if (refreshToken.isEmpty()) {
         // Nobody is signed in: there is nothing to revoke, and the caller must not wait for a reply.
         qCInfo(lcAuth) << "Sign-out without a refresh token: nothing to revoke";
@@ -123,10 +132,15 @@ void TokenService::RevokeToken(std::function<void()> successCallback, ErrorCallb
 
 void TokenService::MAkeTokenRequest(const QString& data, ServiceTokenCallback successCallback,
                                     ErrorCallback onErrorContinueAt) {
+    std::uint64_t generation = 0;
+    {
+        const std::lock_guard lock(_mutex);
+        generation = _grantGeneration;
+    }
     PostToTokenEndpoint(
         VelmoraCmsSettings::ApigeeTokenRequestUrl(), data,
-        [this, alive = std::weak_ptr<const bool>(_alive), successCallback = std::move(successCallback),
-         onErrorContinueAt](const QJsonObject& json) {
+        [this, alive = std::weak_ptr<const bool>(_alive), generation,
+         successCallback = std::move(successCallback), onErrorContinueAt](const QJsonObject& json) {
             if (alive.expired()) {
                 return;  // the service is gone, and with it everyone who asked
             }
@@ -144,7 +158,12 @@ void TokenService::MAkeTokenRequest(const QString& data, ServiceTokenCallback su
             const qint64 lifetime =
                 qint64(std::min<quint64>(token->ExpiresIn(), quint64(1) << 40)) - TokenExpiryAdjustment;
             // A token that would expire within the adjustment is handed on but never cached.
-            if (lifetime > 0) {
+            bool current = false;
+            {
+                const std::lock_guard lock(_mutex);
+                current = generation == _grantGeneration;
+            }
+            if (lifetime > 0 && current) {
                 _tokenCache.Add(token, TimeSpan::FromSeconds(double(lifetime)));
             }
             successCallback(*token);

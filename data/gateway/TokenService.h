@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QJsonObject>
 #include <QString>
 
@@ -47,6 +49,9 @@ private:
     SingleItemCache<std::shared_ptr<const ServiceToken>> _tokenCache;
     mutable std::mutex _mutex;
     QString _refreshToken;
+    // Counts the changes of who the tokens are for (sign-in, sign-out, a new refresh token); a grant
+    // answered after such a change is handed to its caller but not cached.
+    std::uint64_t _grantGeneration = 0;
     // Replies that arrive after the service is gone see this expire and do nothing.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

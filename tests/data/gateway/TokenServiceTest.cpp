@@ -79,6 +79,20 @@ TEST_F(TokenServiceTest, PasswordGrantEncodesTheFormAndStoresTheRefreshToken) {
     EXPECT_EQ(maker->Take().data, QStringLiteral("refresh_token=rt-1&grant_type=refresh_token"));
 }
 
+TEST_F(TokenServiceTest, AnApplicationTokenArrivingAfterASignInIsNotCached) {
+    // A page asked for the application's token; the viewer signs in before that reply arrives.
+    Ask();
+    tokens->GetToken(QStringLiteral("viewer@example.com"), QStringLiteral("secret"),
+                     [](const ServiceToken&) {}, {});
+    ASSERT_EQ(maker->calls.size(), 2u);
+    auto application = maker->Take();
+    maker->Take().Reply(
+        R"({"access_token": "viewer", "token_type": "BearerToken", "expires_in": 3600, "refresh_token": "rt-v"})");
+    application.Reply(R"({"access_token": "app", "token_type": "BearerToken", "expires_in": 3600})");
+    EXPECT_EQ(asked, QStringLiteral("app")) << "the page that asked still gets its answer";
+    EXPECT_EQ(Ask(), QStringLiteral("viewer")) << "later requests go out with the viewer's token";
+}
+
 TEST_F(TokenServiceTest, ShortLivedAndUnreadableTokensAreNotCached) {
     EXPECT_TRUE(Ask().isNull());
     GrantToken(R"({"access_token": "brief", "token_type": "BearerToken", "expires_in": 20})");
