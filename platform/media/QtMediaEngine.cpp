@@ -12,10 +12,27 @@ namespace rewinda::platform::media {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// GStreamer's libsoup HTTP source can crash on its own reading thread when a pipeline is stopped or
+// given a new source while a segment is still arriving, which the ad breaks do all the time. Its curl
+// source has no such race, so it is preferred, unless the user ranked the sources themselves. This must
+// happen before the first player starts GStreamer.
+std::unique_ptr<QMediaPlayer> MakePlayer() {
+    static const bool ranked = [] {
+        if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) {
+            qputenv("GST_PLUGIN_FEATURE_RANK", QByteArrayLiteral("curlhttpsrc:MAX"));
+        }
+        return true;
+    }();
+    (void)ranked;
+    return std::make_unique<QMediaPlayer>();
+}
+
+}  // namespace
+
 QtMediaEngine::QtMediaEngine(QObject* parent)
-    : IMediaEngine(parent),
-      _player(std::make_unique<QMediaPlayer>()),
-      _audio(std::make_unique<QAudioOutput>()) {
+    : IMediaEngine(parent), _player(MakePlayer()), _audio(std::make_unique<QAudioOutput>()) {
     _player->setAudioOutput(_audio.get());
     connect(_player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaEngine::Update);
     connect(_player.get(), &QMediaPlayer::playbackStateChanged, this, &QtMediaEngine::Update);
