@@ -6,6 +6,7 @@
 #include "data/foundation/Exception.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/viewmodels/brand/SeriesModel.h"
+#include "shell/viewmodels/brand/StoredProgress.h"
 
 namespace rewinda::shell {
 
@@ -40,20 +41,8 @@ void BrandHubEpisodesViewModel::OnLoaded() {
 }
 
 void BrandHubEpisodesViewModel::ReadProgress() {
-    QPointer<BrandHubEpisodesViewModel> self(this);
-    _storageDevice->RetrieveUserDataFromTitle(
-        GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
-            if (!self) {
-                return;
-            }
-            const ProgressList list = user ? user->ProgressList() : ProgressList();
-            // Bound state changes on the UI thread only, whichever thread the storage answers on.
-            self->DispatcherHelper()->CheckBeginInvokeOnUI([self, list] {
-                if (self) {
-                    self->SetProgressList(list);
-                }
-            });
-        });
+    StoredProgress::Read(*_storageDevice, GAMER_TAG.toString(), DispatcherHelper(), this,
+                         [this](const ProgressList& list) { SetProgressList(list); });
 }
 
 void BrandHubEpisodesViewModel::SetProgressList(ProgressList list) {

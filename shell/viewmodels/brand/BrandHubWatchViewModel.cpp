@@ -5,6 +5,7 @@
 #include "data/foundation/Ensure.h"
 #include "data/foundation/Exception.h"
 #include "shell/navigation/NavigationParameter.h"
+#include "shell/viewmodels/brand/StoredProgress.h"
 
 namespace rewinda::shell {
 
@@ -40,21 +41,12 @@ void BrandHubWatchViewModel::OnLoaded() {
 }
 
 void BrandHubWatchViewModel::ReadProgress() {
-    QPointer<BrandHubWatchViewModel> self(this);
-    _storageDevice->RetrieveUserDataFromTitle(
-        GAMER_TAG.toString(), [self](const std::shared_ptr<data::QzUserModel>& user) {
-            if (!self) {
-                return;
-            }
-            const ProgressList list = user ? user->ProgressList() : ProgressList();
-            // The play text changes on the UI thread only, whichever thread the storage answers on.
-            self->DispatcherHelper()->CheckBeginInvokeOnUI([self, list] {
-                if (self) {
-                    self->_progressList = list;
-                    self->RaisePropertyChanged(u"PlayTextString");
-                }
-            });
-        });
+    // The play text follows the stored progress.
+    StoredProgress::Read(*_storageDevice, GAMER_TAG.toString(), DispatcherHelper(), this,
+                         [this](const ProgressList& list) {
+                             _progressList = list;
+                             RaisePropertyChanged(u"PlayTextString");
+                         });
 }
 
 bool BrandHubWatchViewModel::HasRecentProgress(const ProgressList& progressList, const QString& mediaAssetId,
