@@ -1,5 +1,7 @@
 #include "app/ServiceLocator.h"
 
+#include "app/HttpSettings.h"
+
 #include "analytics/AdobeAnalyticsService.h"
 #include "analytics/DataRulesHelper.h"
 #include "analytics/TrackingService.h"
@@ -107,7 +109,8 @@ void RegisterPlatform(Container& c) {
     c.RegisterSingleton<platform::system::QtScheduler, platform::system::Scheduler>();
     c.RegisterSingleton<platform::system::SystemClock, platform::system::Clock>();
     c.RegisterSingleton<platform::net::HttpClient, platform::net::HttpTransport>([](Container& c) {
-        return std::make_shared<platform::net::HttpClient>(c.Get<platform::system::Dispatcher>());
+        return std::make_shared<platform::net::HttpClient>(
+            c.Get<platform::system::Dispatcher>(), HttpSettings::From(*data::DeploymentSettings::Current()));
     });
     c.RegisterSingleton<platform::storage::JsonLocalSettings, platform::storage::LocalSettings>(
         [](Container&) {
