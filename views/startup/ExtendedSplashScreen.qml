@@ -20,7 +20,8 @@ ExtendedSplashScreen {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Rewinda"
+            // The application's own name, as the build sets it.
+            text: Qt.application.name
             color: Theme.textPrimary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDisplay
@@ -51,7 +52,7 @@ ExtendedSplashScreen {
             primary: true
             objectName: "storeButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Open the store page"
+            text: Localization.text("UpgradeButtonLabel")
             visible: false
             onClicked: page.openStore()
         }
@@ -62,15 +63,14 @@ ExtendedSplashScreen {
         states: [
             State {
                 name: "ConnectionError"
-                PropertyChanges { target: message; text: "No internet connection. Please check your connection and try again." }
+                PropertyChanges { target: message; text: Localization.text("ConfigUnavailableMessageText") }
             },
             State {
                 name: "ServiceError"
-                PropertyChanges { target: message; text: "Sorry, the service is not available at the moment. Please try again later." }
+                PropertyChanges { target: message; text: Localization.text("ErrorPromptServerErrorMessage") }
             },
             State {
                 name: "Blocked"
-                PropertyChanges { target: message; text: "A newer version of Rewinda is needed. Please update it from the store." }
                 PropertyChanges { target: store; visible: true }
             }
         ]
