@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Rewinda.UiKit
 
 // The kit's push button: the accent fill for the main action (`primary`), a quiet surface otherwise, and the
-// shared focus treatment. Return, Enter and the controller's A press it like Space does.
+// shared focus treatment. Return, Enter and the controller's A press it through the window's input layer,
+// like every other button.
 Button {
     id: control
 
@@ -16,9 +17,6 @@ Button {
     font.pixelSize: Theme.fontBody
     font.weight: Font.DemiBold
     scale: ring.growth
-
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
 
     contentItem: Text {
         text: control.text
