@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Rewinda.UiKit
 
 // The kit's drop-down: a ComboBox in the design system's look, with the shared focus treatment and the
-// ComboBoxEx behaviour (arrow keys open the list, the prompt while nothing is chosen, a command on a
-// committed choice). Pages give it a model and, for object entries, the `textRole` to show.
+// ComboBoxEx behaviour (arrow keys open the list, the controller's directions move on, the prompt while
+// nothing is chosen, a command on a committed choice). Pages give it a model and, for object entries,
+// the `textRole` to show.
 ComboBox {
     id: control
 
@@ -19,6 +20,17 @@ ComboBox {
     scale: ring.growth
 
     ComboBoxEx { id: ex }
+
+    // Enter and the controller's A open the closed list, as Space does; in the open list they choose. The
+    // list opens on the release, which the box would otherwise take as the choice.
+    Keys.onPressed: event => {
+        event.accepted = (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !control.popup.visible
+    }
+    Keys.onReleased: event => {
+        event.accepted = (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !control.popup.visible
+        if (event.accepted)
+            control.popup.open()
+    }
 
     contentItem: Text {
         objectName: "T_DisplayText"

@@ -18,6 +18,8 @@ BrandHubView {
     readonly property bool small: layoutStates.currentState === "SmallLayoutState"
     readonly property real margin: small ? Theme.spacingL : Theme.pageMargin
     readonly property bool menuEnabled: !(vm && vm.isSigningIn && signInView)
+    // Where focus goes from the section menu into the section shown.
+    readonly property Item sectionFocusTarget: sectionFrame.content ? sectionFrame.content.focusTarget : null
 
     // Both section menus report their choice here; the view model's selection drives the section.
     function seriesListViewSelectionChanged(item) {
@@ -50,7 +52,8 @@ BrandHubView {
         x: page.margin
         y: page.margin
         width: page.small ? page.width - 2 * page.margin : Math.round(page.width * 0.32)
-        height: page.small ? optionsCombo.y + optionsCombo.height : page.height - 2 * page.margin
+        height: !page.small ? page.height - 2 * page.margin
+              : Math.max(optionsCombo.y + optionsCombo.height, aboutButton.visible ? aboutButton.y + aboutButton.height : 0)
 
         Column {
             id: details
@@ -96,30 +99,41 @@ BrandHubView {
             }
         }
 
-        // Under the details on wide layouts; beside the section drop-down on narrow ones.
+        // The narrow layout's drop-down and about button share a row while the drop-down keeps room for
+        // its entries; on the narrowest windows the button goes under it.
+        readonly property real rowY: details.height + (page.small ? Theme.spacingM : Theme.spacingS)
+        readonly property bool aboutBesideCombo:
+            leftPanel.width - aboutButton.width - Theme.spacingM >= Theme.controlHeight * 6
+
+        // Under the details on wide layouts; beside or under the section drop-down on narrow ones.
         ActionButton {
             id: aboutButton
             objectName: "aboutButton"
-            x: page.small ? parent.width - width : 0
-            y: details.height + (page.small ? Theme.spacingM : Theme.spacingS)
+            x: page.small && leftPanel.aboutBesideCombo ? optionsCombo.width + Theme.spacingM : 0
+            y: page.small && !leftPanel.aboutBesideCombo ? optionsCombo.y + optionsCombo.height + Theme.spacingS
+                                                        : leftPanel.rowY
             visible: page.brand !== null
             text: Localization.text("AboutTheShowHeader")
             onClicked: page.showAboutThisProgramme()
-            KeyNavigation.down: page.small ? null : menu
-            KeyNavigation.left: page.small ? optionsCombo : null
+            KeyNavigation.down: page.small ? page.sectionFocusTarget : menu
+            KeyNavigation.left: page.small && leftPanel.aboutBesideCombo ? optionsCombo : null
+            KeyNavigation.up: page.small && !leftPanel.aboutBesideCombo ? optionsCombo : null
         }
 
         ThemedComboBox {
             id: optionsCombo
             objectName: "OptionsCombo"
-            y: aboutButton.y
-            width: parent.width - (aboutButton.visible ? aboutButton.width + Theme.spacingM : 0)
+            y: leftPanel.rowY
+            // A wide drop-down would only stretch its text's distance from its arrow.
+            width: Math.min(Theme.controlHeight * 10, parent.width - (aboutButton.visible && leftPanel.aboutBesideCombo
+                                                                      ? aboutButton.width + Theme.spacingM : 0))
             visible: page.small
             // The focus follows the menu that the width shows.
             focus: page.small
             enabled: page.menuEnabled
             model: page.vm ? page.vm.menuItems : []
             textRole: "title"
+            XYFocus.down: page.sectionFocusTarget
             onCurrentIndexChanged: {
                 if (currentIndex >= 0 && page.vm)
                     page.seriesListViewSelectionChanged(page.vm.menuItems[currentIndex])
@@ -147,9 +161,8 @@ BrandHubView {
             }
             Keys.onLeftPressed: page.onMenuLeft()
             Keys.onRightPressed: {
-                const section = sectionFrame.content
-                if (section && section.focusTarget)
-                    section.focusTarget.forceActiveFocus()
+                if (page.sectionFocusTarget)
+                    page.sectionFocusTarget.forceActiveFocus()
             }
             Keys.onUpPressed: currentIndex > 0 ? decrementCurrentIndex() : aboutButton.forceActiveFocus()
             Keys.onReturnPressed: page.actionMenuItem(currentItem ? currentItem.item : null)

@@ -14,6 +14,7 @@
 #include "data/foundation/models/BrandModel.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/Frame.h"
+#include "platform/xaml/InputManager.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/services/IUserSignIn.h"
 #include "shell/startup/AppOrientationStack.h"
@@ -392,4 +393,60 @@ TEST_F(BrandHubNarrowPageTest, DropDownChoosesSectionsByKeyAndPointerAndHandsOve
     EXPECT_EQ(combo->property("currentIndex").toInt(), 0);
     EXPECT_EQ(combo->property("displayText").toString(), u"Series 2");
     Screenshot(u"brand-640"_s);
+}
+
+TEST_F(BrandHubNarrowPageTest, ControllerOpensTheDropDownChoosesAndMovesIntoTheSection) {
+    ASSERT_TRUE(Resize(480, 800));
+    auto* page = Open(u"harbour-lights"_s);
+    ASSERT_NE(page, nullptr);
+    auto* vm = page->BrandViewModel();
+    auto* combo = Named(page, u"OptionsCombo"_s);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ShownEpisodes(page) > 0; }));
+    const int depth = content->BackStackDepth();
+    auto* input = platform::xaml::InputManager::For(app->Window());
+    const auto pad = [&](platform::xaml::VirtualKey button) {
+        input->InjectGamepadButton(button, true);
+        input->InjectGamepadButton(button, false);
+        rewinda::testing::PumpFor(std::chrono::milliseconds(50));
+    };
+    using platform::xaml::VirtualKey;
+    combo->forceActiveFocus(Qt::TabFocusReason);
+
+    // A opens the list, B closes it: nothing chosen, and the page stays.
+    pad(VirtualKey::GamepadA);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(combo); }));
+    pad(VirtualKey::GamepadDPadDown);
+    pad(VirtualKey::GamepadB);
+    ASSERT_TRUE(PumpUntil([&] { return !IsOpen(combo); }));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 2");
+    EXPECT_EQ(content->Content(), page);
+    EXPECT_EQ(content->BackStackDepth(), depth);
+
+    // A, down, A chooses the next entry.
+    pad(VirtualKey::GamepadA);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(combo); }));
+    pad(VirtualKey::GamepadDPadDown);
+    pad(VirtualKey::GamepadA);
+    ASSERT_TRUE(PumpUntil([&] { return !IsOpen(combo); }));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 1");
+    ASSERT_TRUE(PumpUntil([&] { return ShownEpisodes(page) == 3; }));
+
+    // The d-pad leaves the closed box instead of changing its choice: down goes into the section.
+    pad(VirtualKey::GamepadDPadDown);
+    EXPECT_FALSE(IsOpen(combo));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 1");
+    QQuickItem* focused = app->Window()->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(page->ContentFrame()->isAncestorOf(focused)) << focused->metaObject()->className();
+    Screenshot(u"brand-narrow-section"_s);
+
+    // Up from the top of the section comes back to the header row, whose left end is the drop-down.
+    pad(VirtualKey::GamepadDPadUp);
+    focused = app->Window()->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(Named(page, u"LeftPanel"_s)->isAncestorOf(focused)) << focused->metaObject()->className();
+    pad(VirtualKey::GamepadDPadLeft);
+    EXPECT_TRUE(combo->hasActiveFocus());
+    EXPECT_FALSE(IsOpen(combo));
 }
