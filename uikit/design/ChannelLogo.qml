@@ -15,11 +15,14 @@ Rectangle {
     readonly property int fontSize: size === "BrandHubLarge" ? Theme.fontHeading
                                   : size === "BrandHubSmall" ? Theme.fontBody : Theme.fontCaption
 
-    visible: label !== ""
-    implicitWidth: visible ? name.implicitWidth + 2 * Theme.spacingS : 0
-    implicitHeight: visible ? name.implicitHeight + Theme.spacingXs : 0
+    // Read by hosts instead of `visible`, which also follows the host's own visibility.
+    readonly property bool shown: label !== ""
+
+    visible: shown
+    implicitWidth: shown ? name.implicitWidth + 2 * Theme.spacingS : 0
+    implicitHeight: shown ? name.implicitHeight + Theme.spacingXs : 0
     radius: Theme.radiusS
-    color: colour && visible ? ValueConverters.channelCodeToBrandColour(code) : "transparent"
+    color: colour && shown ? ValueConverters.channelCodeToBrandColour(code) : "transparent"
     border.width: colour ? 0 : Math.max(1, Theme.focusBorderWidth / 3)
     border.color: Theme.textSecondary
 

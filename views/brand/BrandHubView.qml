@@ -61,6 +61,17 @@ BrandHubView {
             width: parent.width
             spacing: Theme.spacingS
 
+            // The channel's logo; a brand of an unknown channel shows none.
+            Loader {
+                id: channelLogo
+                objectName: "ChannelLogo"
+                sourceComponent: page.brand
+                                 ? ValueConverters.channelCodeToLogoVectorControlTemplate(
+                                       page.brand.presentationBrand, page.small ? "BrandHubSmall" : "BrandHubLarge")
+                                 : null
+                visible: item !== null && item.shown
+            }
+
             Text {
                 id: titleText
                 objectName: "TitleTextBlock"

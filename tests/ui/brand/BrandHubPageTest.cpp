@@ -114,6 +114,23 @@ protected:
         return page->ContentFrame()->Content() != nullptr ? page->ContentFrame()->CurrentSourcePageType()
                                                           : QString();
     }
+    static QQuickItem* Named(QQuickItem* root, const QString& name) {
+        if (root->objectName() == name) {
+            return root;
+        }
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = Named(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // A property of the channel logo the page shows, or an empty text without one.
+    static QString ChannelLogo(QQuickItem* page, const QString& property) {
+        QQuickItem* loader = Named(page, u"ChannelLogo"_s);
+        QObject* logo = loader != nullptr ? loader->property("item").value<QObject*>() : nullptr;
+        return logo != nullptr ? logo->property(property.toUtf8().constData()).toString() : QString();
+    }
     void Key(Qt::Key key) { QTest::keyClick(app->Window(), key); }
     // Under Xvfb, with REWINDA_SCREENSHOT_DIR set, the window as the viewer sees it.
     void Screenshot(const QString& name) {
@@ -146,6 +163,10 @@ TEST_F(BrandHubPageTest, SeriesSectionsMyListAboutAndPlay) {
     EXPECT_TRUE(vm->IsBrandInMyList());
     ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubEpisodesView"; }));
     Screenshot(u"brand-page"_s);
+    EXPECT_EQ(ChannelLogo(page, u"label"_s), u"Qz");
+    EXPECT_EQ(ChannelLogo(page, u"size"_s), u"BrandHubLarge");
+    QQuickItem* logo = Named(page, u"ChannelLogo"_s);
+    EXPECT_TRUE(logo->isVisible() && logo->width() > 0 && logo->height() > 0);
 
     // Down to the next series: its episodes replace the section.
     page->MenuList()->forceActiveFocus();
@@ -278,17 +299,6 @@ protected:
         return PumpUntil(
             [&] { return app->Window()->width() == width && app->Window()->height() == height; });
     }
-    static QQuickItem* Named(QQuickItem* root, const QString& name) {
-        if (root->objectName() == name) {
-            return root;
-        }
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = Named(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
     static QObject* Popup(QQuickItem* combo) { return combo->property("popup").value<QObject*>(); }
     static bool IsOpen(QQuickItem* combo) { return Popup(combo)->property("visible").toBool(); }
     // An entry of the open list (the list lives in the window's overlay, not under the page).
@@ -326,6 +336,7 @@ TEST_F(BrandHubNarrowPageTest, DropDownChoosesSectionsByKeyAndPointerAndHandsOve
     EXPECT_FALSE(side->isVisible());
     EXPECT_EQ(page->MenuList(), combo);
     EXPECT_EQ(combo->property("displayText").toString(), u"Series 2");
+    EXPECT_EQ(ChannelLogo(page, u"size"_s), u"BrandHubSmall");
     // The header and the drop-down sit above the section, inside the window.
     auto* frame = page->ContentFrame();
     const QRectF comboRect = combo->mapRectToScene(QRectF(0, 0, combo->width(), combo->height()));

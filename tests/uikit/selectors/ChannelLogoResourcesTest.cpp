@@ -44,7 +44,8 @@ TEST(ChannelLogoResourcesTest, EveryNamedKeyBuildsItsChannelsLogo) {
         EXPECT_EQ(logo->property("label").toString(), QString::fromUtf8(c.label));
         EXPECT_EQ(logo->property("colour").toBool(), c.colour);
         EXPECT_EQ(logo->property("size").toString(), QString::fromLatin1(c.size));
-        EXPECT_EQ(qobject_cast<QQuickItem*>(logo.get())->isVisible(), *c.label != '\0');
+        EXPECT_EQ(logo->property("shown").toBool(), *c.label != '\0');
+        EXPECT_EQ(qobject_cast<QQuickItem*>(logo.get())->implicitWidth() > 0, *c.label != '\0');
     }
     EXPECT_EQ(resources.logo(QStringLiteral("NoSuchKey")), nullptr);
     EXPECT_EQ(resources.logo(QString()), nullptr);
