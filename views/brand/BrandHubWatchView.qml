@@ -33,7 +33,9 @@ BrandHubWatchView {
             wrapMode: Text.WordWrap
         }
 
-        Row {
+        // The buttons go under each other where the panel is too narrow for both.
+        Flow {
+            width: parent.width
             spacing: Theme.spacingM
             ActionButton {
                 id: watchNow
@@ -42,12 +44,15 @@ BrandHubWatchView {
                 text: page.vm && page.vm.isResumeable ? Localization.text("ResumePlayText") : Localization.text("PlayText")
                 onClicked: page.watchNowClicked()
                 KeyNavigation.right: about
+                KeyNavigation.down: about
             }
             ActionButton {
                 id: about
                 objectName: "aboutEpisodeButton"
                 text: Localization.text("AboutThisEpisodeHeader")
                 onClicked: page.showAboutThisEpisode()
+                KeyNavigation.left: watchNow
+                KeyNavigation.up: watchNow
             }
         }
     }
