@@ -38,6 +38,9 @@ HomeView {
             readonly property real currentRowHeight: currentItem ? currentItem.height : 0
             preferredHighlightBegin: Math.max(0, Math.min(height * 0.25, height - currentRowHeight - Theme.spacingL))
             preferredHighlightEnd: Math.max(height * 0.75, preferredHighlightBegin + currentRowHeight)
+            // A quick, even move to the next row, however tall the rows are.
+            highlightMoveVelocity: -1
+            highlightMoveDuration: Theme.durationSlow
             boundsBehavior: Flickable.StopAtBounds
             cacheBuffer: height
             model: page.vm ? page.vm.slices : null
