@@ -27,13 +27,16 @@ HomeView {
             id: slicesListView
             objectName: "slicesListView"
             visible: !(page.vm && page.vm.isCmsError)
-            topMargin: Theme.spacingL
             bottomMargin: Theme.spacingXl
             spacing: Theme.spacingL
             clip: true
             focus: true
             keyNavigationEnabled: true
-            highlightRangeMode: ListView.ApplyRange
+            // The hero row is the list's header, above the current row: while the hero has focus, or the
+            // rows have none (arriving, or the menu has it), the current row must not pull the list down
+            // past the hero.
+            readonly property bool rowsHaveFocus: activeFocus && !(headerItem && headerItem.hero.activeFocus)
+            highlightRangeMode: rowsHaveFocus ? ListView.ApplyRange : ListView.NoHighlightRange
             // The current row sits in the middle half, or higher where it would not fit there whole.
             readonly property real currentRowHeight: currentItem ? currentItem.height : 0
             preferredHighlightBegin: Math.max(0, Math.min(height * 0.25, height - currentRowHeight - Theme.spacingL))
@@ -45,18 +48,26 @@ HomeView {
             cacheBuffer: height
             model: page.vm ? page.vm.slices : null
 
-            header: Loader {
-                id: heroLoader
-                objectName: "heroSlice"
+            // The top gap is part of the header: the list's own top margin is left out whenever it settles
+            // at its bounds.
+            header: Item {
+                readonly property alias hero: heroLoader
                 width: slicesListView.width
-                height: item && page.vm && page.vm.heroSlice && page.vm.heroSlice.sliceItemsCount > 0
-                        ? item.implicitHeight + Theme.spacingL : 0
-                visible: height > 0
-                focus: false
-                sourceComponent: page.consoleLayout ? heroXbox : heroDesktop
-                // The hero grows as its tiles lay out; a list does not move for a header growing above
-                // its first row, so the focused hero would slide up out of view.
-                onHeightChanged: if (item && item.activeFocus) page.showHero()
+                height: Theme.spacingL + heroLoader.height
+                Loader {
+                    id: heroLoader
+                    objectName: "heroSlice"
+                    y: Theme.spacingL
+                    width: parent.width
+                    height: item && page.vm && page.vm.heroSlice && page.vm.heroSlice.sliceItemsCount > 0
+                            ? item.implicitHeight + Theme.spacingL : 0
+                    visible: height > 0
+                    sourceComponent: page.consoleLayout ? heroXbox : heroDesktop
+                }
+                // The hero grows as its tiles lay out; a list does not move for a header growing above its
+                // first row, so a hero in view would slide up out of it. Later, once the list has moved
+                // the header and its origin.
+                onHeightChanged: if (!slicesListView.rowsHaveFocus) Qt.callLater(page.showHero)
             }
 
             delegate: Loader {
@@ -126,8 +137,8 @@ HomeView {
     }
 
     function heroRow() {
-        const hero = slicesListView.headerItem && slicesListView.headerItem.item;
-        return hero && slicesListView.headerItem.visible ? hero : null;
+        const loader = slicesListView.headerItem && slicesListView.headerItem.hero;
+        return loader && loader.item && loader.visible ? loader.item : null;
     }
 
     // Up and Down between rows; on desktop and phone the tile in the same column (or the nearest one)
@@ -150,17 +161,20 @@ HomeView {
         if (index < 0) {
             return page.focusHero();
         }
+        // Down from the hero to the row that is already current: nothing moves the list for it.
+        const stays = index === slicesListView.currentIndex;
         slicesListView.currentIndex = index;
         if (slicesListView.currentItem) {
             slicesListView.currentItem.forceActiveFocus();
         }
+        if (stays) {
+            slicesListView.positionViewAtIndex(index, ListView.Contain);
+        }
         return true;
     }
 
-    // The list from its very top, top margin and the hero's title included (positioning at the
-    // beginning leaves the margin out).
     function showHero() {
-        slicesListView.contentY = slicesListView.originY - slicesListView.topMargin;
+        slicesListView.positionViewAtBeginning();
     }
 
     function focusHero() {
