@@ -8,6 +8,7 @@
 #include "platform/xaml/RoutedEvents.h"
 #include "platform/xaml/UiThread.h"
 #include "shell/viewmodels/search/SearchResultsPageViewModel.h"
+#include "uikit/menus/MultiLevelMenuContainer.h"
 
 namespace rewinda::views {
 
@@ -41,6 +42,17 @@ void SearchResultsPageView::componentComplete() {
         connect(RoutedEvents::For(itemGridView), &RoutedEvents::gotFocus, this,
                 &SearchResultsPageView::ItemGridView_GotFocus);
     }
+    // Focus handed to the page itself (the menu entering its content) goes where the container sends
+    // its content's focus: the query field.
+    auto* container =
+        qobject_cast<uikit::MultiLevelMenuContainer*>(FindName(QStringLiteral("multiLevelMenuContainer")));
+    connect(RoutedEvents::For(this), &RoutedEvents::gotFocus, this,
+            [this, container = QPointer(container)](platform::xaml::RoutedEventArgs* e) {
+                QQuickItem* target = container ? container->LocateContentControl() : nullptr;
+                if (e->OriginalSource() == this && target != nullptr) {
+                    FocusManager::Focus(target, FocusState::Programmatic);
+                }
+            });
 }
 
 void SearchResultsPageView::searchTextBox_GotFocus() {

@@ -151,10 +151,20 @@ TEST_F(SearchResultsPageViewTest, TheFieldShowsTheKeyboardAndClosingItLandsOnThe
     EXPECT_EQ(pane.shows, 1);
     pane.Close();
     EXPECT_EQ(Focused(), FirstResult());
-    // Entering the content through the container also goes to the field.
+}
+
+TEST_F(SearchResultsPageViewTest, FocusGivenToThePageGoesToTheFieldThroughTheContainer) {
+    Open(2);
+    outside.forceActiveFocus();
+    Settle();
+    pane.shows = 0;
+    Page()->forceActiveFocus();  // as the menu does when it enters its content
+    Settle();
+    EXPECT_EQ(Focused(), Named("searchTextBox"));
+    EXPECT_GE(pane.shows, 1);
     auto* container = Named("multiLevelMenuContainer");
     ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->property("contentFocusControl").value<QQuickItem*>(), Named("searchTextBox"));
+    EXPECT_TRUE(container->property("isView").toBool());
 }
 
 TEST_F(SearchResultsPageViewTest, LeavingDisablesTheFieldAndKeepsTheQueryOnlyForABrand) {
