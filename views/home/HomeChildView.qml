@@ -36,8 +36,12 @@ HomeChildView {
                 id: itemGridView
                 objectName: "itemGridView"
                 anchors { left: parent.left; right: parent.right; top: pageTitleTextBlock.bottom; bottom: parent.bottom
-                          topMargin: Theme.spacingM; leftMargin: Theme.pageMargin; rightMargin: Theme.pageMargin }
-                cellWidth: width / page.columns
+                          leftMargin: Theme.pageMargin - Theme.spacingM; rightMargin: Theme.pageMargin - Theme.spacingM }
+                // Room inside the clip for the focused tile to grow.
+                leftMargin: Theme.spacingM
+                rightMargin: Theme.spacingM
+                topMargin: Theme.spacingM
+                cellWidth: (width - leftMargin - rightMargin) / page.columns
                 cellHeight: cellWidth * 200 / 360 + Theme.controlHeight * 2.5
                 clip: true
                 focus: true

@@ -42,17 +42,11 @@ void SearchResultsPageView::componentComplete() {
         connect(RoutedEvents::For(itemGridView), &RoutedEvents::gotFocus, this,
                 &SearchResultsPageView::ItemGridView_GotFocus);
     }
-    // Focus handed to the page itself (the menu entering its content) goes where the container sends
-    // its content's focus: the query field.
-    auto* container =
-        qobject_cast<uikit::MultiLevelMenuContainer*>(FindName(QStringLiteral("multiLevelMenuContainer")));
-    connect(RoutedEvents::For(this), &RoutedEvents::gotFocus, this,
-            [this, container = QPointer(container)](platform::xaml::RoutedEventArgs* e) {
-                QQuickItem* target = container ? container->LocateContentControl() : nullptr;
-                if (e->OriginalSource() == this && target != nullptr) {
-                    FocusManager::Focus(target, FocusState::Programmatic);
-                }
-            });
+    // Focus handed to the page itself (the menu entering its content) goes to the query field.
+    if (auto* container = qobject_cast<uikit::MultiLevelMenuContainer*>(
+            FindName(QStringLiteral("multiLevelMenuContainer")))) {
+        container->ForwardFocusFrom(this);
+    }
 }
 
 void SearchResultsPageView::searchTextBox_GotFocus() {
