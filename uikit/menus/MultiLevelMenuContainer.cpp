@@ -2,7 +2,10 @@
 
 #include <QQmlProperty>
 
+#include "platform/xaml/FocusManager.h"
+#include "platform/xaml/InputEventArgs.h"
 #include "platform/xaml/Lifecycle.h"
+#include "platform/xaml/RoutedEvents.h"
 #include "platform/xaml/VisualStateManager.h"
 #include "uikit/menus/ControlKinds.h"
 #include "uikit/tree/VisualTreeUtility.h"
@@ -200,6 +203,19 @@ void MultiLevelMenuContainer::CloseFocusNavigation() {
         _manager->Close();
         _manager.reset();
     }
+}
+
+void MultiLevelMenuContainer::ForwardFocusFrom(QQuickItem* owner) {
+    if (owner == nullptr) {
+        return;
+    }
+    connect(platform::xaml::RoutedEvents::For(owner), &platform::xaml::RoutedEvents::gotFocus, this,
+            [this, owner](platform::xaml::RoutedEventArgs* e) {
+                QQuickItem* target = LocateContentControl();
+                if (e->OriginalSource() == owner && target != nullptr) {
+                    platform::xaml::FocusManager::Focus(target, platform::xaml::FocusState::Programmatic);
+                }
+            });
 }
 
 void MultiLevelMenuContainer::OnVisualStateChanged(const QString& state) {

@@ -81,6 +81,9 @@ public:
     void SetupFocusNavigation();
     // Ends focus tracking (when the container unloads or its page is left).
     void CloseFocusNavigation();
+    // Focus given to `owner` itself (a page, which is no focus scope here) goes on to the content's
+    // focus control, as focus entering the container would.
+    void ForwardFocusFrom(QQuickItem* owner);
 
 signals:
     void menu1Changed();

@@ -16,6 +16,9 @@ public:
 
     // The grid's key handler; the key is not marked handled.
     Q_INVOKABLE void itemGridViewKeyDown(int key);
+
+protected:
+    void componentComplete() override;
 };
 
 }  // namespace rewinda::views

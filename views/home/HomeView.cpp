@@ -1,14 +1,18 @@
 #include "views/home/HomeView.h"
 
+#include <cmath>
+
 #include "app/ViewModelLocator.h"
 #include "data/foundation/DeviceFamily.h"
 #include "data/foundation/models/BrandModel.h"
 #include "data/foundation/models/EpisodeModel.h"
 #include "data/gateway/SliceItemModel.h"
 #include "platform/xaml/FocusManager.h"
+#include "platform/xaml/ListViewBase.h"
 #include "platform/xaml/ScrollViewer.h"
 #include "shell/viewmodels/home/HomeSliceViewModel.h"
 #include "shell/viewmodels/home/HomeViewModel.h"
+#include "uikit/menus/MultiLevelMenuContainer.h"
 #include "views/home/HomeHeroSliceXboxView.h"
 #include "views/home/HomeSliceXboxView.h"
 
@@ -62,6 +66,53 @@ HomeView::HomeView(QQuickItem* parent) : CoreView(parent) {
     SetViewModel(app::ViewModelLocator::CreateViewModel<shell::HomeViewModel>());
 }
 
+void HomeView::componentComplete() {
+    CoreView::componentComplete();
+    multiLevelMenuContainer =
+        qobject_cast<uikit::MultiLevelMenuContainer*>(FindName(QStringLiteral("multiLevelMenuContainer")));
+    // The rows list keeps its current row in view itself; scrolling it to each focused tile as well
+    // would stop its own move halfway and leave the row cut off.
+    if (scrollViewer != nullptr) {
+        platform::xaml::ScrollViewer::For(scrollViewer)->SetScrollsToFocus(false);
+    }
+}
+
+int HomeView::NearestTile(const std::vector<TileSpan>& row, const TileSpan& from) {
+    const double centre = (from.left + from.right) / 2;
+    int best = -1;
+    double bestDistance = 0;
+    for (const TileSpan& tile : row) {
+        if (tile.left <= centre && centre < tile.right) {
+            return tile.index;
+        }
+        const double distance = std::abs((tile.left + tile.right) / 2 - centre);
+        // On a tie (a wide tile's centre between two narrow ones) the earlier tile wins.
+        if (best < 0 || distance < bestDistance || (distance == bestDistance && tile.index < best)) {
+            best = tile.index;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int HomeView::nearestTileIn(QQuickItem* row, QQuickItem* from) const {
+    if (row == nullptr || from == nullptr || !platform::xaml::ListViewBase::IsListView(row)) {
+        return -1;
+    }
+    const auto spanOf = [](const QQuickItem* item, int index) {
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return TileSpan{index, box.left(), box.right()};
+    };
+    auto* list = platform::xaml::ListViewBase::For(row);
+    std::vector<TileSpan> tiles;
+    for (int i = 0; i < list->Count(); ++i) {
+        if (QQuickItem* tile = list->ContainerFromIndex(i)) {
+            tiles.push_back(spanOf(tile, i));
+        }
+    }
+    return NearestTile(tiles, spanOf(from, -1));
+}
+
 void HomeView::OnNavigatedTo(platform::xaml::NavigationEventArgs& e) {
     if (e.NavigationMode != platform::xaml::NavigationMode::Back) {
         lastFocusedItem.reset();
@@ -72,6 +123,9 @@ void HomeView::OnNavigatedTo(platform::xaml::NavigationEventArgs& e) {
 void HomeView::OnNavigatingFrom(platform::xaml::NavigatingCancelEventArgs& e) {
     lastFocusedItem.emplace(platform::xaml::FocusManager::GetFocusedElement());
     isFocusRestored = false;
+    if (multiLevelMenuContainer) {
+        multiLevelMenuContainer->CloseFocusNavigation();
+    }
     if (IsXbox() && scrollViewer != nullptr) {
         lastScrollViewerPosition = platform::xaml::ScrollViewer::For(scrollViewer)->VerticalOffset();
     }

@@ -5,8 +5,13 @@
 #include <QQuickItem>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "views/base/CoreView.h"
+
+namespace rewinda::uikit {
+class MultiLevelMenuContainer;
+}
 
 namespace rewinda::views {
 
@@ -33,6 +38,18 @@ public:
 
     explicit HomeView(QQuickItem* parent = nullptr);
 
+    // A tile's horizontal extent in a row, in window coordinates.
+    struct TileSpan {
+        int index = -1;
+        double left = 0;
+        double right = 0;
+    };
+    // The tile of a row that lies under `from` (the one under its centre, else the nearest), so that
+    // moving between rows keeps the horizontal position; -1 for a row without tiles.
+    static int NearestTile(const std::vector<TileSpan>& row, const TileSpan& from);
+    // The index in the horizontal list `row` of the realised tile nearest below or above `from`.
+    Q_INVOKABLE int nearestTileIn(QQuickItem* row, QQuickItem* from) const;
+
     // Hooked by the layout on each console row as it loads.
     Q_INVOKABLE void homeHeroSliceXboxViewLoaded(QQuickItem* hero);
     Q_INVOKABLE void homeSliceXboxViewLoaded(QQuickItem* slice);
@@ -44,6 +61,7 @@ signals:
     void namedElementsChanged();
 
 protected:
+    void componentComplete() override;
     void OnNavigatedTo(platform::xaml::NavigationEventArgs& e) override;
     void OnNavigatingFrom(platform::xaml::NavigatingCancelEventArgs& e) override;
 
@@ -54,6 +72,7 @@ private:
     bool isFocusRestored = false;
     double lastScrollViewerPosition = 0;
     QQuickItem* scrollViewer = nullptr;
+    QPointer<uikit::MultiLevelMenuContainer> multiLevelMenuContainer;
 };
 
 }  // namespace rewinda::views

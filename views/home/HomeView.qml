@@ -18,60 +18,76 @@ HomeView {
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
-    ListView {
-        id: slicesListView
-        objectName: "slicesListView"
+    // The page has no menu column: the container holds only the rows.
+    MultiLevelMenuContainer {
+        id: multiLevelMenuContainer
+        objectName: "multiLevelMenuContainer"
         anchors.fill: parent
-        visible: !(page.vm && page.vm.isCmsError)
-        topMargin: Theme.spacingL
-        bottomMargin: Theme.spacingXl
-        spacing: Theme.spacingL
-        clip: true
-        focus: true
-        keyNavigationEnabled: true
-        highlightRangeMode: ListView.ApplyRange
-        preferredHighlightBegin: height * 0.25
-        preferredHighlightEnd: height * 0.75
-        boundsBehavior: Flickable.StopAtBounds
-        cacheBuffer: height
-        model: page.vm ? page.vm.slices : null
+        content: ListView {
+            id: slicesListView
+            objectName: "slicesListView"
+            visible: !(page.vm && page.vm.isCmsError)
+            bottomMargin: Theme.spacingXl
+            spacing: Theme.spacingL
+            clip: true
+            focus: true
+            keyNavigationEnabled: true
+            // The hero row is the list's header, above the current row: while the hero has focus, or the
+            // rows have none (arriving, or the menu has it), the current row must not pull the list down
+            // past the hero.
+            readonly property bool rowsHaveFocus: activeFocus && !(headerItem && headerItem.hero.activeFocus)
+            highlightRangeMode: rowsHaveFocus ? ListView.ApplyRange : ListView.NoHighlightRange
+            // The current row sits in the middle half, or higher where it would not fit there whole.
+            readonly property real currentRowHeight: currentItem ? currentItem.height : 0
+            preferredHighlightBegin: Math.max(0, Math.min(height * 0.25, height - currentRowHeight - Theme.spacingL))
+            preferredHighlightEnd: Math.max(height * 0.75, preferredHighlightBegin + currentRowHeight)
+            // A quick, even move to the next row, however tall the rows are.
+            highlightMoveVelocity: -1
+            highlightMoveDuration: Theme.durationSlow
+            boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: height
+            model: page.vm ? page.vm.slices : null
 
-        header: Loader {
-            id: heroLoader
-            objectName: "heroSlice"
-            width: slicesListView.width
-            height: item && page.vm && page.vm.heroSlice && page.vm.heroSlice.sliceItemsCount > 0
-                    ? item.implicitHeight + Theme.spacingL : 0
-            visible: height > 0
-            focus: false
-            sourceComponent: page.consoleLayout ? heroXbox : heroDesktop
-        }
+            // The top gap is part of the header: the list's own top margin is left out whenever it settles
+            // at its bounds.
+            header: Item {
+                readonly property alias hero: heroLoader
+                width: slicesListView.width
+                height: Theme.spacingL + heroLoader.height
+                Loader {
+                    id: heroLoader
+                    objectName: "heroSlice"
+                    y: Theme.spacingL
+                    width: parent.width
+                    height: item && page.vm && page.vm.heroSlice && page.vm.heroSlice.sliceItemsCount > 0
+                            ? item.implicitHeight + Theme.spacingL : 0
+                    visible: height > 0
+                    sourceComponent: page.consoleLayout ? heroXbox : heroDesktop
+                }
+                // The hero grows as its tiles lay out; a list does not move for a header growing above its
+                // first row, so a hero in view would slide up out of it. Later, once the list has moved
+                // the header and its origin.
+                onHeightChanged: if (!slicesListView.rowsHaveFocus) Qt.callLater(page.showHero)
+            }
 
-        delegate: Loader {
-            required property int index
-            required property var modelData
-            width: slicesListView.width
-            height: item ? item.implicitHeight : 0
-            focus: ListView.isCurrentItem
-            sourceComponent: page.consoleLayout ? sliceXbox : sliceDesktop
-            onLoaded: {
-                item.sliceViewModel = modelData;
-                item.focus = true;
-                if (page.consoleLayout) {
-                    page.homeSliceXboxViewLoaded(item);
+            delegate: Loader {
+                required property int index
+                required property var modelData
+                width: slicesListView.width
+                height: item ? item.implicitHeight : 0
+                focus: ListView.isCurrentItem
+                sourceComponent: page.consoleLayout ? sliceXbox : sliceDesktop
+                onLoaded: {
+                    item.sliceViewModel = modelData;
+                    item.focus = true;
+                    if (page.consoleLayout) {
+                        page.homeSliceXboxViewLoaded(item);
+                    }
                 }
             }
-        }
 
-        Keys.onUpPressed: event => {
-            const hero = headerItem && headerItem.item;
-            if (currentIndex === 0 && hero && headerItem.visible && !hero.activeFocus) {
-                hero.forceActiveFocus();
-                positionViewAtBeginning();
-                event.accepted = true;
-            } else {
-                event.accepted = false;
-            }
+            Keys.onUpPressed: event => { event.accepted = page.moveRow(-1); }
+            Keys.onDownPressed: event => { event.accepted = page.moveRow(1); }
         }
     }
 
@@ -80,7 +96,6 @@ HomeView {
         HomeHeroSliceView {
             sliceViewModel: page.vm ? page.vm.heroSlice : null
             tileWidth: page.tileWidth * 2 + Theme.spacingM
-            downTarget: slicesListView.currentItem
         }
     }
 
@@ -121,11 +136,52 @@ HomeView {
         isConnectionError: page.vm ? page.vm.isConnectionError : false
     }
 
+    function heroRow() {
+        const loader = slicesListView.headerItem && slicesListView.headerItem.hero;
+        return loader && loader.item && loader.visible ? loader.item : null;
+    }
+
+    // Up and Down between rows; on desktop and phone the tile in the same column (or the nearest one)
+    // takes focus. False when there is no row that way.
+    function moveRow(step) {
+        const hero = page.heroRow();
+        const onHero = hero !== null && hero.activeFocus;
+        const index = onHero ? (step > 0 ? 0 : -1) : slicesListView.currentIndex + step;
+        if (index >= slicesListView.count || (index < 0 && (onHero || hero === null))) {
+            return false;
+        }
+        const loader = index >= 0 ? slicesListView.itemAtIndex(index) : null;
+        const target = index < 0 ? hero : loader && loader.item;
+        if (!page.consoleLayout && target && target.tilesList) {
+            const column = page.nearestTileIn(target.tilesList, slicesListView.Window.activeFocusItem);
+            if (column >= 0) {
+                target.tilesList.currentIndex = column;
+            }
+        }
+        if (index < 0) {
+            return page.focusHero();
+        }
+        // Down from the hero to the row that is already current: nothing moves the list for it.
+        const stays = index === slicesListView.currentIndex;
+        slicesListView.currentIndex = index;
+        if (slicesListView.currentItem) {
+            slicesListView.currentItem.forceActiveFocus();
+        }
+        if (stays) {
+            slicesListView.positionViewAtIndex(index, ListView.Contain);
+        }
+        return true;
+    }
+
+    function showHero() {
+        slicesListView.positionViewAtBeginning();
+    }
+
     function focusHero() {
-        const hero = slicesListView.headerItem && slicesListView.headerItem.item;
-        if (hero && slicesListView.headerItem.visible) {
+        const hero = page.heroRow();
+        if (hero) {
             hero.forceActiveFocus();
-            slicesListView.positionViewAtBeginning();
+            page.showHero();
             return true;
         }
         return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
+#include "uikit/menus/FocusTransitionManager.h"
+#include "uikit/menus/MultiLevelMenuContainer.h"
 #include "views/home/HomeView.h"
 #include "views/menu/MenuView.h"
 #include "views/welcome/WelcomeView.h"
@@ -193,4 +196,108 @@ TEST_F(HomeScreenTest, LandsOnAFilledHomePageAndMovesThroughMenuRowsAndSearch) {
     }));
     EXPECT_FALSE(searchVm->IsWorking());
     EXPECT_GE(searchVm->Results().size(), 1);
+}
+
+namespace {
+
+QRectF SceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The row (its horizontal tile list) that holds `item`.
+QQuickItem* RowOf(QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->objectName() == u"TilesGrid"_qs) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(HomeScreenTest, RowsKeepTheColumnAndTheFocusedHeroRowShowsInFullBelowTheMenuBar) {
+    auto* vm = qobject_cast<shell::HomeViewModel*>(Home()->ViewModel());
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return vm->Slices() && vm->Slices()->Count() >= 4; }));
+    QQuickItem* heroRow = Named(Named(Home(), QStringLiteral("heroSlice")), QStringLiteral("TilesGrid"));
+    ASSERT_NE(heroRow, nullptr);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return RowOf(Focused()) == heroRow; }));
+    QQuickItem* list = Named(Home(), QStringLiteral("slicesListView"));
+    const double barBottom = SceneRect(Named(Menu(), QStringLiteral("TopBar"))).bottom();
+    ASSERT_GE(SceneRect(list).top(), barBottom - 0.5);
+    // The whole hero row, its title included, below the bar and inside the list, once its tiles have
+    // laid out (they grow the row after focus arrived).
+    const auto heroShown = [&] {
+        const QRectF tile = SceneRect(Focused());
+        const QRectF title =
+            SceneRect(Named(Named(Home(), QStringLiteral("heroSlice")), QStringLiteral("TitleTextBlock")));
+        return title.top() >= SceneRect(list).top() - 0.5 && tile.top() >= barBottom &&
+               tile.bottom() <= SceneRect(list).bottom() + 0.5;
+    };
+    const auto expectHeroShown = [&] {
+        rewinda::testing::PumpFor(std::chrono::milliseconds(500));
+        EXPECT_TRUE(rewinda::testing::PumpUntil(heroShown))
+            << "hero tile at " << SceneRect(Focused()).top() << ", bar bottom " << barBottom;
+    };
+    expectHeroShown();
+
+    const auto centre = [&] { return SceneRect(Focused()).center().x(); };
+    Press(Qt::Key_Down);
+    QQuickItem* firstRow = RowOf(Focused());
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_NE(firstRow, heroRow);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    const double column = centre();
+
+    // Down by keyboard and by the controller: the tile under the same column.
+    Press(Qt::Key_Down);
+    QQuickItem* secondRow = RowOf(Focused());
+    ASSERT_NE(secondRow, firstRow);
+    EXPECT_NEAR(centre(), column, 1.0);
+    Button(VirtualKey::GamepadDPadDown);
+    QQuickItem* thirdRow = RowOf(Focused());
+    ASSERT_NE(thirdRow, secondRow);
+    EXPECT_NEAR(centre(), column, 1.0);
+    // The row that takes focus shows whole.
+    const auto wholeInList = [&] {
+        const QRectF tile = SceneRect(Focused());
+        return tile.top() >= SceneRect(list).top() - 0.5 && tile.bottom() <= SceneRect(list).bottom() + 0.5;
+    };
+    EXPECT_TRUE(rewinda::testing::PumpUntil(wholeInList));
+
+    // One column further right, then up into a row that ends before it: its last tile.
+    Press(Qt::Key_Right);
+    const double further = centre();
+    ASSERT_GT(further, column);
+    Button(VirtualKey::GamepadDPadUp);
+    ASSERT_EQ(RowOf(Focused()), secondRow);
+    const int secondRowCount = secondRow->property("count").toInt();
+    EXPECT_EQ(secondRow->property("currentIndex").toInt(), secondRowCount - 1);
+    EXPECT_LT(secondRowCount, thirdRow->property("count").toInt());
+    EXPECT_NEAR(centre(), column, 1.0);
+
+    // Up through the first row to the hero tile over the same column, shown whole.
+    Press(Qt::Key_Up);
+    EXPECT_EQ(RowOf(Focused()), firstRow);
+    EXPECT_NEAR(centre(), column, 1.0);
+    Press(Qt::Key_Up);
+    ASSERT_EQ(RowOf(Focused()), heroRow);
+    EXPECT_GT(heroRow->property("currentIndex").toInt(), 0);
+    EXPECT_LE(SceneRect(Focused()).left(), column);
+    EXPECT_GE(SceneRect(Focused()).right(), column);
+    expectHeroShown();
+}
+
+TEST_F(HomeScreenTest, LeavingTheHomePageClosesItsFocusTransition) {
+    auto* container = qobject_cast<uikit::MultiLevelMenuContainer*>(
+        Named(Home(), QStringLiteral("multiLevelMenuContainer")));
+    ASSERT_NE(container, nullptr);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return container->IsView(); }));  // focus is on a tile
+    QPointer<uikit::FocusTransitionManager> manager = container->TransitionManager();
+    ASSERT_FALSE(manager.isNull());
+    ASSERT_TRUE(Menu()->ContentFrame()->Navigate(QStringLiteral("SearchResultsPageView"), {}));
+    // Closed on leaving, before the page unloads.
+    EXPECT_TRUE(manager.isNull());
+    EXPECT_EQ(container->TransitionManager(), nullptr);
 }
