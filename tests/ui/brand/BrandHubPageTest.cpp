@@ -14,6 +14,7 @@
 #include "data/foundation/models/BrandModel.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/Frame.h"
+#include "platform/xaml/ListViewBase.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/services/IUserSignIn.h"
 #include "shell/startup/AppOrientationStack.h"
@@ -28,6 +29,7 @@
 #include "views/brand/BrandHubEpisodesView.h"
 #include "views/brand/BrandHubView.h"
 #include "views/menu/MenuView.h"
+#include "views/tiles/PlayableContentTileView.h"
 #include "views/welcome/WelcomeView.h"
 
 using namespace rewinda;
@@ -49,7 +51,7 @@ protected:
             std::make_shared<const data::DeploymentSettings>(data::DeploymentSettings::FromJson(
                 rewinda::testing::StubDeploymentJson(stub.BaseUrl()), u"stub"_s)));
         _previousFamily = data::DeviceFamily::Current()->Identifier();
-        data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(u"Windows.Xbox"_s);
+        data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(Family());
 
         app::App::Options options;
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
@@ -74,6 +76,8 @@ protected:
         data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_previousFamily);
         qputenv("REWINDA_DATA_DIR", _previousDataDir);
     }
+
+    virtual QString Family() const { return u"Windows.Xbox"_s; }
 
     bool RootShows(const QString& page) const {
         return app->Window()->RootFrame() != nullptr &&
@@ -118,6 +122,80 @@ protected:
         if (!dir.isEmpty()) {
             app->Window()->grabWindow().save(dir + u"/"_s + name + u".png"_s);
         }
+    }
+
+    // The episode list of a brand's first series, once all its tiles exist.
+    QQuickItem* EpisodesOf(views::BrandHubView* page, int count) {
+        QQuickItem* list = nullptr;
+        PumpUntil([&] {
+            auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(page->ContentFrame()->Content());
+            list = episodes ? qobject_cast<QQuickItem*>(episodes->FindName(u"EpisodesListView"_s)) : nullptr;
+            return list != nullptr && list->property("count").toInt() == count;
+        });
+        return list;
+    }
+    static views::PlayableContentTileView* TileAt(QQuickItem* list, int index) {
+        return qobject_cast<views::PlayableContentTileView*>(
+            platform::xaml::ListViewBase::For(list)->ContainerFromIndex(index));
+    }
+    // The whole tile lies inside the list's viewport.
+    static bool Shows(QQuickItem* list, QQuickItem* tile) {
+        if (tile == nullptr) {
+            return false;
+        }
+        const QRectF box = tile->mapRectToItem(list, QRectF(0, 0, tile->width(), tile->height()));
+        return box.top() >= -0.5 && box.bottom() <= list->height() + 0.5;
+    }
+    void Click(QQuickItem* item) {
+        QTest::mouseClick(app->Window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    // Down to the seventh of eight episodes, open it from the keyboard, close it, then open the last one
+    // with the pointer: the selected episode stays whole on screen throughout.
+    void ExpandingKeepsTheSelectedEpisodeInView(const QString& layout) {
+        auto* page = Open(u"quarry-street"_s);
+        ASSERT_NE(page, nullptr);
+        QQuickItem* list = EpisodesOf(page, 8);
+        ASSERT_NE(list, nullptr);
+        auto* selection = platform::xaml::ListViewBase::For(list);
+        list->forceActiveFocus();
+        for (int i = 0; i < 6; ++i) {
+            Key(Qt::Key_Down);
+        }
+        rewinda::testing::PumpFor(std::chrono::milliseconds(400));
+        ASSERT_EQ(selection->SelectedIndex(), 6);
+        auto* tile = TileAt(list, 6);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_NE(tile->ViewModel(), nullptr);
+        EXPECT_FALSE(tile->ViewModel()->Title().isEmpty());
+        EXPECT_TRUE(Shows(list, tile));
+        Screenshot(u"brand-episodes-closed-"_s + layout);
+
+        const qreal closedHeight = tile->height();
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(tile->IsExpanded());
+        ASSERT_TRUE(PumpUntil([&] { return tile->height() > closedHeight; }));
+        EXPECT_TRUE(PumpUntil([&] { return Shows(list, tile); }));
+        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
+        EXPECT_TRUE(Shows(list, tile));
+        Screenshot(u"brand-episodes-open-"_s + layout);
+
+        Key(Qt::Key_Return);
+        EXPECT_FALSE(tile->IsExpanded());
+        EXPECT_TRUE(PumpUntil([&] { return tile->height() == closedHeight && Shows(list, tile); }));
+
+        Key(Qt::Key_Down);
+        ASSERT_TRUE(PumpUntil([&] { return selection->SelectedIndex() == 7; }));
+        auto* last = TileAt(list, 7);
+        ASSERT_TRUE(PumpUntil([&] { return Shows(list, last); }));
+        auto* region = last->findChild<QQuickItem*>(u"TappedExpanderRegion"_s);
+        ASSERT_NE(region, nullptr);
+        Click(region);
+        EXPECT_TRUE(last->IsExpanded());
+        EXPECT_TRUE(PumpUntil([&] { return last->height() > closedHeight && Shows(list, last); }));
     }
 
     rewinda::testing::StubService stub;
@@ -259,4 +337,39 @@ TEST_F(BrandHubPageTest, BrandTileOfTheHomePageOpensTheBrandPage) {
     auto* page = qobject_cast<views::BrandHubView*>(content->Content());
     EXPECT_EQ(page->BrandViewModel()->Brand()->Title(), title);
     ASSERT_TRUE(PumpUntil([&] { return page->ContentFrame()->Content() != nullptr; }));
+}
+
+TEST_F(BrandHubPageTest, ExpandingAnEpisodeKeepsTheSelectedOneInViewAndAboutIsAKeyAway) {
+    ExpandingKeepsTheSelectedEpisodeInView(u"console"_s);
+    // Left from the expander reaches About; Return opens it over the section.
+    auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(
+        qobject_cast<views::BrandHubView*>(content->Content())->ContentFrame()->Content());
+    ASSERT_NE(episodes, nullptr);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] {
+        return episodes->ChildModalDialogFrame() != nullptr &&
+               episodes->ChildModalDialogFrame()->CurrentSourcePageType() == u"AboutThisEpisodeView";
+    }));
+}
+
+namespace {
+
+// The same brand page in the desktop layout.
+class BrandHubDesktopPageTest : public BrandHubPageTest {
+protected:
+    QString Family() const override { return u"Windows.Desktop"_s; }
+};
+
+}  // namespace
+
+TEST_F(BrandHubDesktopPageTest, ExpandingAnEpisodeKeepsTheSelectedOneInView) {
+    ExpandingKeepsTheSelectedEpisodeInView(u"desktop"_s);
+    // Play from the keyboard runs the playback road.
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] {
+        return content->CurrentSourcePageType() == u"PlayerPageView" || RootShows(u"PlayerPageView"_s);
+    })) << content->CurrentSourcePageType().toStdString();
 }
