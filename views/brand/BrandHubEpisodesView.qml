@@ -4,7 +4,7 @@ import Rewinda.UiKit
 import Rewinda.Views
 
 // Each episode is an expandable tile. Keys move through the list; Right and Left step along the current
-// tile's parts (play, About, expander) and Return presses the part that has the focus.
+// tile's parts (play, the expander, and About while it is open) and Return presses the focused part.
 BrandHubEpisodesView {
     id: page
     objectName: "brandHubEpisodesView"
@@ -27,9 +27,9 @@ BrandHubEpisodesView {
         XYFocus.up: list
         XYFocus.down: list
 
-        // 0 play, 1 About, 2 the expander.
+        // 0 play, 1 the expander, 2 About (shown in an open tile).
         property int column: 0
-        readonly property int lastColumn: 2
+        readonly property int lastColumn: currentItem && currentItem.isExpanded ? 2 : 1
 
         function press() {
             if (!currentItem)
@@ -37,13 +37,14 @@ BrandHubEpisodesView {
             if (column === 0)
                 page.playEpisode(currentItem.dataContext)
             else if (column === 1)
-                page.showAboutThisEpisode(currentItem.dataContext)
-            else
                 currentItem.tappedExpanderRegion()
+            else
+                page.showAboutThisEpisode(currentItem.dataContext)
         }
         Keys.onReturnPressed: press()
         Keys.onEnterPressed: press()
         Keys.onRightPressed: column = Math.min(column + 1, lastColumn)
+        onLastColumnChanged: column = Math.min(column, lastColumn)
         Keys.onLeftPressed: event => { if (column > 0) column = column - 1; else event.accepted = false }
 
         delegate: PlayableContentTileView {

@@ -4,10 +4,10 @@ import Rewinda.Views
 // After the platform layer, whose own Behavior would hide the animation type.
 import QtQuick
 
-// The expandable episode tile: picture with the play mark on the left, texts beside it, About and the
-// expander on the right. Closed it keeps to one compact row; open it adds the summary and the details.
+// The expandable episode tile: picture with the play mark on the left, texts beside it, the channel and
+// the expander on the right. Closed it keeps to one compact row; open it adds the summary and About.
 // The list that holds it says which tile is current (`highlighted`) and which part has the focus
-// (`focusedPart`: 0 play, 1 about, 2 expander, -1 none).
+// (`focusedPart`: 0 play, 1 expander, 2 About in the open tile, -1 none).
 PlayableContentTileViewBase {
     id: userControl
 
@@ -184,6 +184,7 @@ PlayableContentTileViewBase {
                 spacing: Theme.spacingS
 
                 Text {
+                    id: broadcastTime2
                     objectName: "BroadcastTime2"
                     visible: userControl.vm !== null && userControl.shown(userControl.vm.broadcastTimeVisibility)
                     text: userControl.vm ? userControl.vm.broadcastTime : ""
@@ -194,6 +195,9 @@ PlayableContentTileViewBase {
 
                 Text {
                     objectName: "durationAndDays"
+                    width: Math.min(implicitWidth, detailsPanel.width
+                                    - (broadcastTime2.visible ? broadcastTime2.width + parent.spacing : 0))
+                    elide: Text.ElideRight
                     text: userControl.vm ? userControl.vm.availabilitySummary : ""
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
@@ -265,7 +269,7 @@ PlayableContentTileViewBase {
                 objectName: "title2Container"
                 visible: false
                 width: parent.width
-                spacing: Theme.spacingXs
+                spacing: Theme.spacingS
                 topPadding: Theme.spacingXs
 
                 Text {
@@ -276,6 +280,16 @@ PlayableContentTileViewBase {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
                     wrapMode: Text.WordWrap
+                }
+
+                ActionButton {
+                    id: aboutButton
+                    objectName: "aboutButton"
+                    focusPolicy: Qt.NoFocus
+                    text: Localization.text("AboutThisEpisodeHeader")
+                    FocusRing { shown: userControl.focusedPart === 2; radius: Theme.radiusM }
+                    onPressed: userControl.partTapped(2)
+                    onClicked: userControl.aboutRequested()
                 }
             }
         }
@@ -308,16 +322,6 @@ PlayableContentTileViewBase {
                 }
             }
 
-            ActionButton {
-                id: aboutButton
-                objectName: "aboutButton"
-                focusPolicy: Qt.NoFocus
-                text: Localization.text("AboutThisEpisodeHeader")
-                FocusRing { shown: userControl.focusedPart === 1; radius: Theme.radiusM }
-                onPressed: userControl.partTapped(1)
-                onClicked: userControl.aboutRequested()
-            }
-
             // The expander: a chevron that turns over when the tile is open.
             Rectangle {
                 id: expander
@@ -329,7 +333,7 @@ PlayableContentTileViewBase {
                 color: Theme.background
                 scale: expanderRing.growth
 
-                FocusRing { id: expanderRing; shown: userControl.focusedPart === 2; radius: Theme.radiusM }
+                FocusRing { id: expanderRing; shown: userControl.focusedPart === 1; radius: Theme.radiusM }
 
                 Canvas {
                     id: chevron
@@ -364,7 +368,7 @@ PlayableContentTileViewBase {
                     objectName: "TappedExpanderRegion"
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onPressed: userControl.partTapped(2)
+                    onPressed: userControl.partTapped(1)
                     onClicked: userControl.tappedExpanderRegion()
                 }
             }

@@ -14,6 +14,7 @@
 #include "data/foundation/models/BrandModel.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/Frame.h"
+#include "platform/xaml/InputManager.h"
 #include "platform/xaml/ListViewBase.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/services/IUserSignIn.h"
@@ -57,6 +58,10 @@ protected:
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
         options.quit = [] {};
         app = std::make_unique<app::App>(options);
+        if (ConsoleWindow()) {
+            app->Window()->SetConsole(true);
+            platform::xaml::InputManager::For(app->Window())->SetConsoleKeyboard(true);
+        }
         app->Launch();
         ASSERT_TRUE(PumpUntil([&] { return RootShows(u"WelcomeView"_s); }));
         qobject_cast<views::WelcomeView*>(app->Window()->RootFrame()->Content())->continueToMenu();
@@ -78,6 +83,8 @@ protected:
     }
 
     virtual QString Family() const { return u"Windows.Xbox"_s; }
+    // The window in the console layout, with the keyboard standing in for the controller.
+    virtual bool ConsoleWindow() const { return false; }
 
     bool RootShows(const QString& page) const {
         return app->Window()->RootFrame() != nullptr &&
@@ -173,7 +180,6 @@ protected:
         Screenshot(u"brand-episodes-closed-"_s + layout);
 
         const qreal closedHeight = tile->height();
-        Key(Qt::Key_Right);
         Key(Qt::Key_Right);
         Key(Qt::Key_Return);
         ASSERT_TRUE(tile->IsExpanded());
@@ -339,13 +345,22 @@ TEST_F(BrandHubPageTest, BrandTileOfTheHomePageOpensTheBrandPage) {
     ASSERT_TRUE(PumpUntil([&] { return page->ContentFrame()->Content() != nullptr; }));
 }
 
-TEST_F(BrandHubPageTest, ExpandingAnEpisodeKeepsTheSelectedOneInViewAndAboutIsAKeyAway) {
+namespace {
+
+class BrandHubConsolePageTest : public BrandHubPageTest {
+protected:
+    bool ConsoleWindow() const override { return true; }
+};
+
+}  // namespace
+
+TEST_F(BrandHubConsolePageTest, ExpandingAnEpisodeKeepsTheSelectedOneInViewAndAboutIsAKeyAway) {
     ExpandingKeepsTheSelectedEpisodeInView(u"console"_s);
-    // Left from the expander reaches About; Return opens it over the section.
+    // In the open tile, Right from the expander reaches About; Return opens it over the section.
     auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(
         qobject_cast<views::BrandHubView*>(content->Content())->ContentFrame()->Content());
     ASSERT_NE(episodes, nullptr);
-    Key(Qt::Key_Left);
+    Key(Qt::Key_Right);
     Key(Qt::Key_Return);
     ASSERT_TRUE(PumpUntil([&] {
         return episodes->ChildModalDialogFrame() != nullptr &&
@@ -366,7 +381,6 @@ protected:
 TEST_F(BrandHubDesktopPageTest, ExpandingAnEpisodeKeepsTheSelectedOneInView) {
     ExpandingKeepsTheSelectedEpisodeInView(u"desktop"_s);
     // Play from the keyboard runs the playback road.
-    Key(Qt::Key_Left);
     Key(Qt::Key_Left);
     Key(Qt::Key_Return);
     ASSERT_TRUE(PumpUntil([&] {
