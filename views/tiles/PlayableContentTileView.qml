@@ -127,7 +127,7 @@ PlayableContentTileViewBase {
                 Rectangle {
                     width: parent.width * Math.max(0, Math.min(1, userControl.vm ? userControl.vm.progress : 0))
                     height: parent.height
-                    color: Theme.highlight
+                    color: Theme.accent
                 }
             }
 
@@ -221,7 +221,7 @@ PlayableContentTileViewBase {
                         objectName: "PlayText"
                         visible: userControl.vm !== null && userControl.shown(userControl.vm.playTextVisibility)
                         text: Localization.text("PlayText")
-                        color: Theme.highlight
+                        color: userControl.highlighted ? Theme.textPrimary : Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
@@ -230,7 +230,7 @@ PlayableContentTileViewBase {
                         objectName: "ResumeText"
                         visible: userControl.vm !== null && userControl.shown(userControl.vm.resumeTextVisibility)
                         text: Localization.text("ResumePlayText")
-                        color: Theme.highlight
+                        color: userControl.highlighted ? Theme.textPrimary : Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
@@ -255,7 +255,7 @@ PlayableContentTileViewBase {
                         objectName: "PlayLatestText"
                         text: userControl.vm !== null && userControl.shown(userControl.vm.resumeTextVisibility)
                               ? Localization.text("ResumePlayText") : Localization.text("PlayLatestText")
-                        color: Theme.highlight
+                        color: userControl.highlighted ? Theme.textPrimary : Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold

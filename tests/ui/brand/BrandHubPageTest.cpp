@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
+#include "uikit/design/Theme.h"
 #include "views/brand/BrandHubEpisodesView.h"
 #include "views/brand/BrandHubView.h"
 #include "views/menu/MenuView.h"
@@ -166,6 +168,12 @@ protected:
         QQuickItem* list = EpisodesOf(page, 8);
         ASSERT_NE(list, nullptr);
         auto* selection = platform::xaml::ListViewBase::For(list);
+        if (ConsoleWindow()) {
+            // The layouts' design system outlives the earlier tests' windows; it follows this one.
+            qmlEngine(list)
+                ->singletonInstance<uikit::Theme*>(qmlTypeId("Rewinda.UiKit", 1, 0, "Theme"))
+                ->FollowWindow(app->Window());
+        }
         list->forceActiveFocus();
         for (int i = 0; i < 6; ++i) {
             Key(Qt::Key_Down);
