@@ -74,6 +74,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return content->CurrentSourcePageType() == u"HomeView"_s; }));
     }
     void TearDown() override {
+        // Leaves the design system in the desktop layout for whatever runs next in this process.
+        app->Window()->SetConsole(false);
         app.reset();
         rewinda::testing::PumpFor(std::chrono::milliseconds(300));
         app::ServiceLocator::Reset();
@@ -168,12 +170,10 @@ protected:
         QQuickItem* list = EpisodesOf(page, 8);
         ASSERT_NE(list, nullptr);
         auto* selection = platform::xaml::ListViewBase::For(list);
-        if (ConsoleWindow()) {
-            // The layouts' design system outlives the earlier tests' windows; it follows this one.
-            qmlEngine(list)
-                ->singletonInstance<uikit::Theme*>(qmlTypeId("Rewinda.UiKit", 1, 0, "Theme"))
-                ->FollowWindow(app->Window());
-        }
+        // The layouts' design system outlives the earlier tests' windows; it follows this one.
+        qmlEngine(list)
+            ->singletonInstance<uikit::Theme*>(qmlTypeId("Rewinda.UiKit", 1, 0, "Theme"))
+            ->FollowWindow(app->Window());
         list->forceActiveFocus();
         for (int i = 0; i < 6; ++i) {
             Key(Qt::Key_Down);
