@@ -55,7 +55,7 @@ BrandHubEpisodesView {
             styling: PlayableContentTileViewBase.BrandHub
             objectName: "episode" + index
             width: ListView.view.width
-            isLatest: page.vm !== null && page.isLatest(modelData)
+            isLatest: page.vm !== null && page.vm.latestProgId !== "" && page.isLatest(modelData)
             progressList: page.progressList
             playBrush: page.vm && page.vm.themeCta !== "" ? page.vm.themeCta : Theme.accent
             highlighted: ListView.isCurrentItem && list.activeFocus

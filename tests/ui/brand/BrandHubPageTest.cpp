@@ -277,14 +277,16 @@ TEST_F(BrandHubPageTest, SeriesSectionsMyListAboutAndPlay) {
     Screenshot(u"about-this-programme"_s);
     page->CloseChildModalDialog();
 
-    // Play from a series' episode list ends at the player page.
+    // A click on the picture of an episode in a series' list plays it: the road ends at the player page.
     page = Open(u"quarry-street"_s);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubEpisodesView"; }));
-    auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(page->ContentFrame()->Content());
-    const auto list = qobject_cast<shell::BrandHubEpisodesViewModel*>(episodes->ViewModel())->Episodes();
-    ASSERT_FALSE(list.isEmpty());
-    episodes->playEpisode(list.first().get());
+    QQuickItem* list = EpisodesOf(page, 8);
+    ASSERT_NE(list, nullptr);
+    auto* first = TileAt(list, 0);
+    ASSERT_NE(first, nullptr);
+    auto* picture = first->findChild<QQuickItem*>(u"playTapRegion"_s);
+    ASSERT_NE(picture, nullptr);
+    Click(picture);
     ASSERT_TRUE(PumpUntil([&] {
         return content->CurrentSourcePageType() == u"PlayerPageView" || RootShows(u"PlayerPageView"_s);
     })) << content->CurrentSourcePageType().toStdString();
