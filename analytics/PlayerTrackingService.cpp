@@ -12,7 +12,7 @@
 namespace rewinda::analytics {
 
 using Action = PlayerContextDataAction;
-using playback::PlayerBaseMessage;
+using shell::PlayerBaseMessage;
 
 namespace {
 
@@ -257,17 +257,16 @@ void PlayerTrackingService::TrackRecentTimeWatched(const PlayerBaseMessage& mess
     TrackAction(message, action, record);
 }
 
-void PlayerTrackingService::PlayerAttemptPlayMessageHandler(
-    const playback::PlayerAttemptPlayMessage& message) {
+void PlayerTrackingService::PlayerAttemptPlayMessageHandler(const shell::PlayerAttemptPlayMessage& message) {
     TrackAttempt(message, message.AnalyticsMetadata(), Action::VideoAttemptToPlayRewinda);
 }
 
 void PlayerTrackingService::PlayerAttemptToResumeNewMessageHandler(
-    const playback::PlayerAttemptToResumeNewMessage& message) {
+    const shell::PlayerAttemptToResumeNewMessage& message) {
     TrackAttempt(message, message.AnalyticsMetadata(), Action::VideoAttemptToResumeNewRewinda);
 }
 
-void PlayerTrackingService::PlayerPlayMessageHandler(const playback::PlayerPlayMessage& message) {
+void PlayerTrackingService::PlayerPlayMessageHandler(const shell::PlayerPlayMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     record->SetVideoTimeAvailableMins(WholeNumber(std::ceil(AssetDurationMinutes(message))));
     record->Actions().append(Action::VideoViewsEveryting);
@@ -275,13 +274,13 @@ void PlayerTrackingService::PlayerPlayMessageHandler(const playback::PlayerPlayM
     TrackAction(message, Action::VideoViewsRewinda, record);
 }
 
-void PlayerTrackingService::PlayerResumeNewMessageHandler(const playback::PlayerResumeNewMessage& message) {
+void PlayerTrackingService::PlayerResumeNewMessageHandler(const shell::PlayerResumeNewMessage& message) {
     TrackResume(message, message.VideoPosition(), message.IsGuidanceOverlayDisplayed(),
                 {Action::VideoViewsEveryting, Action::VideoViewsRewinda}, Action::VideoResumeNew);
 }
 
 void PlayerTrackingService::PlayerResumePreviousMessageHandler(
-    const playback::PlayerResumePreviousMessage& message) {
+    const shell::PlayerResumePreviousMessage& message) {
     // A resumed video does not credit the campaign that led to it, but the value is used up.
     if (internalCampaignService) {
         internalCampaignService->ReadAndRemoveValue();
@@ -290,7 +289,7 @@ void PlayerTrackingService::PlayerResumePreviousMessageHandler(
                 Action::VideoResumePrevious);
 }
 
-void PlayerTrackingService::PlayerAbandonMessageHandler(const playback::PlayerAbandonMessage& message) {
+void PlayerTrackingService::PlayerAbandonMessageHandler(const shell::PlayerAbandonMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     record->SetVideoElapsedTimeMins(MinutesRoundedUp(message.ElapsedTime()));
     record->SetVideoTotalMinsWatched(MinutesRoundedUp(message.TotalContentWatched()));
@@ -299,7 +298,7 @@ void PlayerTrackingService::PlayerAbandonMessageHandler(const playback::PlayerAb
     TrackAction(message, Action::VideoAbandon, record);
 }
 
-void PlayerTrackingService::PlayerCompletedMessageHandler(const playback::PlayerCompletedMessage& message) {
+void PlayerTrackingService::PlayerCompletedMessageHandler(const shell::PlayerCompletedMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     record->SetVideoTotalMinsWatched(MinutesRoundedUp(message.TotalContentWatched()));
     record->SetVideoTotalTimeWatched(Seconds(message.RecentTimeWatched()));
@@ -313,7 +312,7 @@ void PlayerTrackingService::PlayerCompletedMessageHandler(const playback::Player
     TrackAction(message, Action::VideoCompletion, record);
 }
 
-void PlayerTrackingService::PlayerErrorMessageHandler(const playback::PlayerErrorMessage& message) {
+void PlayerTrackingService::PlayerErrorMessageHandler(const shell::PlayerErrorMessage& message) {
     const QString& errorMessage = message.ErrorMessage();
     QString firstWord = QStringLiteral("error");
     if (!errorMessage.trimmed().isEmpty()) {
@@ -335,7 +334,7 @@ void PlayerTrackingService::PlayerErrorMessageHandler(const playback::PlayerErro
 }
 
 void PlayerTrackingService::PlayerAgeRestrictionPromptMessageHandler(
-    const playback::PlayerAgeRestrictionPromptMessage& message) {
+    const shell::PlayerAgeRestrictionPromptMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     record->SetVideoAgeRestriction(
         QStringLiteral("%1:%2:prompt")
@@ -345,7 +344,7 @@ void PlayerTrackingService::PlayerAgeRestrictionPromptMessageHandler(
 }
 
 void PlayerTrackingService::PlayerAgeRestrictionResponseMessageHandler(
-    const playback::PlayerAgeRestrictionResponseMessage& message) {
+    const shell::PlayerAgeRestrictionResponseMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     record->SetVideoAgeRestriction(
         QStringLiteral("%1:%2:%3")
@@ -356,14 +355,14 @@ void PlayerTrackingService::PlayerAgeRestrictionResponseMessageHandler(
 }
 
 void PlayerTrackingService::PlayerSignInPromptMessageHandler(
-    const playback::PlayerSignInPromptMessage& message) {
+    const shell::PlayerSignInPromptMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     record->SetVideoInteractionType(QStringLiteral("sign_in:prompt"));
     TrackAction(message, Action::VideoInteraction, record);
 }
 
 void PlayerTrackingService::PlayerSignInResponseMessageHandler(
-    const playback::PlayerSignInResponseMessage& message) {
+    const shell::PlayerSignInResponseMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     if (message.IsSignedIn()) {
         record->Actions().append(Action::SuccessfulSignIn);
@@ -374,7 +373,7 @@ void PlayerTrackingService::PlayerSignInResponseMessageHandler(
     TrackAction(message, Action::VideoInteraction, record);
 }
 
-void PlayerTrackingService::PlayerWatchNextMessageHandler(const playback::PlayerWatchNextMessage& message) {
+void PlayerTrackingService::PlayerWatchNextMessageHandler(const shell::PlayerWatchNextMessage& message) {
     auto record = std::make_shared<PlayerContextData>();
     record->Actions().append(Action::GeneralInteraction);
     record->SetVideoInteractionType(
@@ -385,42 +384,39 @@ void PlayerTrackingService::PlayerWatchNextMessageHandler(const playback::Player
     TrackAction(message, Action::VideoInteraction, record);
 }
 
-void PlayerTrackingService::PlayerMilestone25MessageHandler(
-    const playback::PlayerMilestone25Message& message) {
+void PlayerTrackingService::PlayerMilestone25MessageHandler(const shell::PlayerMilestone25Message& message) {
     TrackRecentTimeWatched(message, message.RecentTimeWatched(), Action::VideoMilestone25);
 }
 
-void PlayerTrackingService::PlayerMilestone50MessageHandler(
-    const playback::PlayerMilestone50Message& message) {
+void PlayerTrackingService::PlayerMilestone50MessageHandler(const shell::PlayerMilestone50Message& message) {
     TrackRecentTimeWatched(message, message.RecentTimeWatched(), Action::VideoMilestone50);
 }
 
-void PlayerTrackingService::PlayerMilestone75MessageHandler(
-    const playback::PlayerMilestone75Message& message) {
+void PlayerTrackingService::PlayerMilestone75MessageHandler(const shell::PlayerMilestone75Message& message) {
     TrackRecentTimeWatched(message, message.RecentTimeWatched(), Action::VideoMilestone75);
 }
 
 void PlayerTrackingService::PlayerPlayheadMovedMessageHandler(
-    const playback::PlayerPlayheadMovedMessage& message) {
+    const shell::PlayerPlayheadMovedMessage& message) {
     TrackRecentTimeWatched(message, message.RecentTimeWatched(), Action::VideoPlayheadMoved);
 }
 
-void PlayerTrackingService::PlayerPauseMessageHandler(const playback::PlayerPauseMessage& message) {
+void PlayerTrackingService::PlayerPauseMessageHandler(const shell::PlayerPauseMessage& message) {
     TrackRecentTimeWatched(message, message.RecentTimeWatched(), Action::VideoPause);
 }
 
 void PlayerTrackingService::PlayerResumedAfterPauseMessageHandler(
-    const playback::PlayerResumedAfterPauseMessage& message) {
+    const shell::PlayerResumedAfterPauseMessage& message) {
     TrackAction(message, Action::VideoResumeAfterPause);
 }
 
-void PlayerTrackingService::PlayerNewSessionMessageHandler(const playback::PlayerNewSessionMessage&) {
+void PlayerTrackingService::PlayerNewSessionMessageHandler(const shell::PlayerNewSessionMessage&) {
     videoSessionId = QString::number(random.bounded(2147483647));
 }
 
 void PlayerTrackingService::PlayerGeoBlockingErrorMessageHandler(
-    const playback::PlayerGeoBlockingErrorMessage&) {}
+    const shell::PlayerGeoBlockingErrorMessage&) {}
 
-void PlayerTrackingService::PlayerAdvertErrorMessageHandler(const playback::PlayerAdvertErrorMessage&) {}
+void PlayerTrackingService::PlayerAdvertErrorMessageHandler(const shell::PlayerAdvertErrorMessage&) {}
 
 }  // namespace rewinda::analytics

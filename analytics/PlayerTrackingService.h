@@ -7,7 +7,7 @@
 #include "analytics/InternalCampaignService.h"
 #include "analytics/PlayerContextData.h"
 #include "data/foundation/IDateTimeService.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/services/IInternetConnectionService.h"
 
 namespace rewinda::analytics {
@@ -25,7 +25,7 @@ public:
                           std::shared_ptr<data::IDateTimeService> dateTimeService,
                           TrackingEnvironment environment = {});
 
-    void TrackAction(const playback::PlayerBaseMessage& message, PlayerContextDataAction action,
+    void TrackAction(const shell::PlayerBaseMessage& message, PlayerContextDataAction action,
                      std::shared_ptr<PlayerContextData> record = nullptr);
 
     // The session id reported with every action; empty until the first new session.
@@ -33,41 +33,40 @@ public:
 
 private:
     void RegisterMessages();
-    void AddVideoGlobalData(const playback::PlayerBaseMessage& message, PlayerContextData& record) const;
-    QString VideoType(const playback::PlayerBaseMessage& message) const;
-    void AddGuidanceOverlay(const playback::PlayerBaseMessage& message, bool displayed,
+    void AddVideoGlobalData(const shell::PlayerBaseMessage& message, PlayerContextData& record) const;
+    QString VideoType(const shell::PlayerBaseMessage& message) const;
+    void AddGuidanceOverlay(const shell::PlayerBaseMessage& message, bool displayed,
                             PlayerContextData& record) const;
-    void TrackAttempt(const playback::PlayerBaseMessage& message, const QString& analyticsMetadata,
+    void TrackAttempt(const shell::PlayerBaseMessage& message, const QString& analyticsMetadata,
                       PlayerContextDataAction action);
-    void TrackResume(const playback::PlayerBaseMessage& message, data::TimeSpan position,
-                     bool guidanceDisplayed, const QList<PlayerContextDataAction>& extraActions,
-                     PlayerContextDataAction action);
-    void TrackRecentTimeWatched(const playback::PlayerBaseMessage& message, data::TimeSpan recentTimeWatched,
+    void TrackResume(const shell::PlayerBaseMessage& message, data::TimeSpan position, bool guidanceDisplayed,
+                     const QList<PlayerContextDataAction>& extraActions, PlayerContextDataAction action);
+    void TrackRecentTimeWatched(const shell::PlayerBaseMessage& message, data::TimeSpan recentTimeWatched,
                                 PlayerContextDataAction action);
 
-    void PlayerAttemptPlayMessageHandler(const playback::PlayerAttemptPlayMessage& message);
-    void PlayerAttemptToResumeNewMessageHandler(const playback::PlayerAttemptToResumeNewMessage& message);
-    void PlayerPlayMessageHandler(const playback::PlayerPlayMessage& message);
-    void PlayerResumeNewMessageHandler(const playback::PlayerResumeNewMessage& message);
-    void PlayerResumePreviousMessageHandler(const playback::PlayerResumePreviousMessage& message);
-    void PlayerAbandonMessageHandler(const playback::PlayerAbandonMessage& message);
-    void PlayerCompletedMessageHandler(const playback::PlayerCompletedMessage& message);
-    void PlayerErrorMessageHandler(const playback::PlayerErrorMessage& message);
-    void PlayerAgeRestrictionPromptMessageHandler(const playback::PlayerAgeRestrictionPromptMessage& message);
+    void PlayerAttemptPlayMessageHandler(const shell::PlayerAttemptPlayMessage& message);
+    void PlayerAttemptToResumeNewMessageHandler(const shell::PlayerAttemptToResumeNewMessage& message);
+    void PlayerPlayMessageHandler(const shell::PlayerPlayMessage& message);
+    void PlayerResumeNewMessageHandler(const shell::PlayerResumeNewMessage& message);
+    void PlayerResumePreviousMessageHandler(const shell::PlayerResumePreviousMessage& message);
+    void PlayerAbandonMessageHandler(const shell::PlayerAbandonMessage& message);
+    void PlayerCompletedMessageHandler(const shell::PlayerCompletedMessage& message);
+    void PlayerErrorMessageHandler(const shell::PlayerErrorMessage& message);
+    void PlayerAgeRestrictionPromptMessageHandler(const shell::PlayerAgeRestrictionPromptMessage& message);
     void PlayerAgeRestrictionResponseMessageHandler(
-        const playback::PlayerAgeRestrictionResponseMessage& message);
-    void PlayerSignInPromptMessageHandler(const playback::PlayerSignInPromptMessage& message);
-    void PlayerSignInResponseMessageHandler(const playback::PlayerSignInResponseMessage& message);
-    void PlayerWatchNextMessageHandler(const playback::PlayerWatchNextMessage& message);
-    void PlayerMilestone25MessageHandler(const playback::PlayerMilestone25Message& message);
-    void PlayerMilestone50MessageHandler(const playback::PlayerMilestone50Message& message);
-    void PlayerMilestone75MessageHandler(const playback::PlayerMilestone75Message& message);
-    void PlayerPlayheadMovedMessageHandler(const playback::PlayerPlayheadMovedMessage& message);
-    void PlayerPauseMessageHandler(const playback::PlayerPauseMessage& message);
-    void PlayerResumedAfterPauseMessageHandler(const playback::PlayerResumedAfterPauseMessage& message);
-    void PlayerNewSessionMessageHandler(const playback::PlayerNewSessionMessage& message);
-    void PlayerGeoBlockingErrorMessageHandler(const playback::PlayerGeoBlockingErrorMessage& message);
-    void PlayerAdvertErrorMessageHandler(const playback::PlayerAdvertErrorMessage& message);
+        const shell::PlayerAgeRestrictionResponseMessage& message);
+    void PlayerSignInPromptMessageHandler(const shell::PlayerSignInPromptMessage& message);
+    void PlayerSignInResponseMessageHandler(const shell::PlayerSignInResponseMessage& message);
+    void PlayerWatchNextMessageHandler(const shell::PlayerWatchNextMessage& message);
+    void PlayerMilestone25MessageHandler(const shell::PlayerMilestone25Message& message);
+    void PlayerMilestone50MessageHandler(const shell::PlayerMilestone50Message& message);
+    void PlayerMilestone75MessageHandler(const shell::PlayerMilestone75Message& message);
+    void PlayerPlayheadMovedMessageHandler(const shell::PlayerPlayheadMovedMessage& message);
+    void PlayerPauseMessageHandler(const shell::PlayerPauseMessage& message);
+    void PlayerResumedAfterPauseMessageHandler(const shell::PlayerResumedAfterPauseMessage& message);
+    void PlayerNewSessionMessageHandler(const shell::PlayerNewSessionMessage& message);
+    void PlayerGeoBlockingErrorMessageHandler(const shell::PlayerGeoBlockingErrorMessage& message);
+    void PlayerAdvertErrorMessageHandler(const shell::PlayerAdvertErrorMessage& message);
 
     std::shared_ptr<shell::IInternetConnectionService> internetConnectionService;
     std::shared_ptr<InternalCampaignService> internalCampaignService;

@@ -26,6 +26,7 @@
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
+#include "uikit/selectors/ChannelLogoResources.h"
 #include "views/ViewsModule.h"
 #include "views/base/CoreView.h"
 #include "views/startup/ExtendedSplashScreen.h"
@@ -90,6 +91,7 @@ App::App(Options options) : _options(std::move(options)), _engine(SharedEngine()
 
     views::ViewsModule::RegisterPages();
     platform::xaml::PageRegistry::Default().SetEngine(_engine);
+    uikit::ChannelLogoResources::Register(_engine);
     QQmlComponent component(_engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Rewinda/Platform/Xaml/MainWindow.qml")));
     _window = qobject_cast<platform::xaml::AppWindow*>(component.create());

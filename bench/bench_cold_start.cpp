@@ -1,8 +1,10 @@
 // Cold start: from process start to the home page's first row on screen, against the local stub,
 // beside a minimal Qt Quick window's start to its first frame on the same machine (the floor). Each
 // iteration is a new process (this program run again as a child), so every start is cold. The
-// counter "rss_mb" is the child's resident memory when it reports; "menu_ms" is when the menu page
-// appeared, so the rest is the home page's own share. Goal: the application within 1.5x
+// counter "rss_mb" is the child's resident memory when it reports; "splash_ms" is when the splash page
+// appeared and "menu_ms" when the menu page did, both from the child's main(): the splash page holds for
+// one second by design, so the application's own start is the total less that second, and what follows
+// the menu page is the home page's own share. Goal: the application within 1.5x
 // the floor plus the stub's answers, and under 150 MB resident on the home page.
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,7 @@
 #include "support/StubService.h"
 #include "views/home/HomeView.h"
 #include "views/menu/MenuView.h"
+#include "views/startup/ExtendedSplashScreen.h"
 #include "views/welcome/WelcomeView.h"
 
 namespace {
@@ -48,11 +51,11 @@ double ResidentMegabytes() {
     return 0;
 }
 
-// Tells the parent, once the next frame is on screen, and ends the child. `menuMs`: when the menu page
-// appeared, counted from the child's main().
-void ReportAfterNextFrame(QQuickWindow* window, double menuMs = 0) {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [menuMs] {
-        std::printf("shown %.1f %.1f\n", ResidentMegabytes(), menuMs);
+// Tells the parent, once the next frame is on screen, and ends the child. `splashMs`, `menuMs`: when
+// the splash and the menu page appeared, counted from the child's main().
+void ReportAfterNextFrame(QQuickWindow* window, double splashMs = 0, double menuMs = 0) {
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [splashMs, menuMs] {
+        std::printf("shown %.1f %.1f %.1f\n", ResidentMegabytes(), splashMs, menuMs);
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -74,6 +77,8 @@ int RunFloorChild(int argc, char** argv) {
 }
 
 int RunAppChild(int argc, char** argv, const QString& stubUrl, const QString& dataDir) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     QGuiApplication application(argc, argv);
     data::DeploymentSettings::Install(std::make_shared<const data::DeploymentSettings>(
         data::DeploymentSettings::FromJson(testing::StubDeploymentJson(stubUrl), QStringLiteral("stub"))));
@@ -82,14 +87,16 @@ int RunAppChild(int argc, char** argv, const QString& stubUrl, const QString& da
     app::App app(options);
     app.Launch();
     QTimer poll;
-    QElapsedTimer sinceMain;
-    sinceMain.start();
+    double splashMs = -1;
     double menuMs = -1;
     bool reporting = false;
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         auto* root = app.Window()->RootFrame();
         if (root == nullptr || reporting) {
             return;
+        }
+        if (splashMs < 0 && qobject_cast<views::ExtendedSplashScreen*>(root->Content()) != nullptr) {
+            splashMs = double(sinceMain.nsecsElapsed()) / 1e6;
         }
         if (auto* welcome = qobject_cast<views::WelcomeView*>(root->Content())) {
             welcome->continueToMenu();
@@ -103,7 +110,7 @@ int RunAppChild(int argc, char** argv, const QString& stubUrl, const QString& da
         auto* vm = home ? qobject_cast<shell::HomeViewModel*>(home->ViewModel()) : nullptr;
         if (vm != nullptr && vm->Slices() && vm->Slices()->Count() > 0) {
             reporting = true;
-            ReportAfterNextFrame(app.Window(), menuMs);
+            ReportAfterNextFrame(app.Window(), splashMs, menuMs);
         }
     });
     poll.start(1);
@@ -129,7 +136,7 @@ QTemporaryDir& DataDir() {
 }
 
 // Runs one child and answers the time to its report, or a negative time on failure.
-double RunChild(const QStringList& arguments, double& residentMb, double& menuMs) {
+double RunChild(const QStringList& arguments, double& residentMb, double& splashMs, double& menuMs) {
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
@@ -153,36 +160,40 @@ double RunChild(const QStringList& arguments, double& residentMb, double& menuMs
     const double elapsed = double(timer.nsecsElapsed()) / 1e9;
     const QList<QByteArray> words = output.mid(output.indexOf("shown")).trimmed().split(' ');
     residentMb = words.size() > 1 ? words[1].toDouble() : 0;
-    menuMs = words.size() > 2 ? words[2].toDouble() : 0;
+    splashMs = words.size() > 2 ? words[2].toDouble() : 0;
+    menuMs = words.size() > 3 ? words[3].toDouble() : 0;
     child.waitForFinished(10'000);
     return elapsed;
 }
 
 void Measure(benchmark::State& state, const QStringList& arguments) {
     double resident = 0;
+    double splash = 0;
     double menu = 0;
     // One start outside the timing: past the first-launch welcome page, and caches warm as on any
     // machine that has run the application before.
-    if (RunChild(arguments, resident, menu) < 0) {
+    if (RunChild(arguments, resident, splash, menu) < 0) {
         state.SkipWithError("the child did not report");
         return;
     }
     double residentSum = 0;
+    double splashSum = 0;
     double menuSum = 0;
     int runs = 0;
     for (auto _ : state) {
-        const double seconds = RunChild(arguments, resident, menu);
+        const double seconds = RunChild(arguments, resident, splash, menu);
         if (seconds < 0) {
             state.SkipWithError("the child did not report");
             return;
         }
         state.SetIterationTime(seconds);
         residentSum += resident;
+        splashSum += splash;
         menuSum += menu;
         ++runs;
     }
     state.counters["rss_mb"] = runs > 0 ? residentSum / runs : 0;
-    // When the menu page appeared (after the splash screen's start-up checks), from the child's main().
+    state.counters["splash_ms"] = runs > 0 ? splashSum / runs : 0;
     state.counters["menu_ms"] = runs > 0 ? menuSum / runs : 0;
 }
 

@@ -20,8 +20,8 @@
 #include "platform/xaml/UiThread.h"
 #include "platform/xaml/VisualStateManager.h"
 #include "playback/PlayerPageViewModel.h"
-#include "playback/messages/PlayerMessages.h"
 #include "playback/plugins/ForwardRewindPlugin.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/navigation/NavigationService.h"
 #include "shell/services/IDispatcherHelperService.h"
 #include "shell/services/ShutdownDeferralIntrest.h"
@@ -485,7 +485,7 @@ void PlayerPageView::MediaFailed(const QString& errorText) {
 }
 
 void PlayerPageView::OnNavigatedFrom(platform::xaml::NavigationEventArgs& e) {
-    platform::mvvm::Messenger::Default()->Send(PlayerNavigatedFromMessage{});
+    platform::mvvm::Messenger::Default()->Send(shell::PlayerNavigatedFromMessage{});
     RunMenuAction(&shell::NavigationService::EnableMenu);
     if (PlayerPageViewModel* vm = Vm()) {
         vm->showGuidanceDialogAction = nullptr;

@@ -228,16 +228,16 @@ void PlayerPageViewModel::OnAssetInfoCompleted(const std::shared_ptr<data::Asset
         if (!self || self->_session != session) {
             return;
         }
-        self->Messenger()->Send(PlayerNewSessionMessage{});
+        self->Messenger()->Send(shell::PlayerNewSessionMessage{});
         self->_assetInformation = info;
         if (self->_resumePosition == TimeSpan::Zero()) {
-            PlayerAttemptPlayMessage message;
+            shell::PlayerAttemptPlayMessage message;
             message.SetAnalyticsMetadata(self->analyticsMetadata);
             self->TrackPlayer(message);
         } else if (const auto lastUpdated = self->GetLastUpdatedDate();
                    lastUpdated && self->DateTimeService &&
                    (self->DateTimeService->ServerNow() - *lastUpdated).TotalMinutes() > kResumeNewMinutes) {
-            PlayerAttemptToResumeNewMessage message;
+            shell::PlayerAttemptToResumeNewMessage message;
             message.SetAnalyticsMetadata(self->analyticsMetadata);
             self->TrackPlayer(message);
         }
@@ -341,7 +341,7 @@ void PlayerPageViewModel::TrackVideoError(const QString& errorMessage, bool isFa
     if (!IsSessionKnown()) {
         return;
     }
-    PlayerErrorMessage message;
+    shell::PlayerErrorMessage message;
     message.SetErrorMessage(errorMessage);
     message.SetIsFatal(isFatal);
     message.SetRecentTimeWatched(recentTimeWatched);
@@ -358,7 +358,7 @@ void PlayerPageViewModel::TrackVideoMilestone25(TimeSpan recentTimeViewed) {
     }
     _hasTrackedVideoMilestone25 = true;
     if (IsSessionKnown()) {
-        PlayerMilestone25Message message;
+        shell::PlayerMilestone25Message message;
         message.SetRecentTimeWatched(recentTimeViewed);
         TrackPlayer(message);
     }
@@ -370,7 +370,7 @@ void PlayerPageViewModel::TrackVideoMilestone50(TimeSpan recentTimeViewed) {
     }
     _hasTrackedVideoMilestone50 = true;
     if (IsSessionKnown()) {
-        PlayerMilestone50Message message;
+        shell::PlayerMilestone50Message message;
         message.SetRecentTimeWatched(recentTimeViewed);
         TrackPlayer(message);
     }
@@ -382,7 +382,7 @@ void PlayerPageViewModel::TrackVideoMilestone75(TimeSpan recentTimeViewed) {
     }
     _hasTrackedVideoMilestone75 = true;
     if (IsSessionKnown()) {
-        PlayerMilestone75Message message;
+        shell::PlayerMilestone75Message message;
         message.SetRecentTimeWatched(recentTimeViewed);
         TrackPlayer(message);
     }
@@ -399,7 +399,7 @@ void PlayerPageViewModel::TrackVideoCompletion(TimeSpan position, TimeSpan timeV
     if (!IsSessionKnown()) {
         return;
     }
-    PlayerCompletedMessage message;
+    shell::PlayerCompletedMessage message;
     message.SetDurationContentWatched(watched);
     message.SetTotalContentWatched(timeViewed);
     message.SetRecentTimeWatched(recentTimeViewed);
@@ -419,7 +419,7 @@ void PlayerPageViewModel::TrackVideoPlayOrResume() {
     }
     const auto last = GetLastUpdatedDate();
     if (!last) {
-        PlayerPlayMessage message;
+        shell::PlayerPlayMessage message;
         message.SetIsGuidanceOverlayDisplayed(_isGuidanceRequired);
         TrackPlayer(message);
         return;
@@ -427,12 +427,12 @@ void PlayerPageViewModel::TrackVideoPlayOrResume() {
     const bool isNew =
         !DateTimeService || (DateTimeService->ServerNow() - *last).TotalMinutes() > kResumeNewMinutes;
     if (isNew) {
-        PlayerResumeNewMessage message;
+        shell::PlayerResumeNewMessage message;
         message.SetVideoPosition(_resumePosition);
         message.SetIsGuidanceOverlayDisplayed(_isGuidanceRequired);
         TrackPlayer(message);
     } else {
-        PlayerResumePreviousMessage message;
+        shell::PlayerResumePreviousMessage message;
         message.SetVideoPosition(_resumePosition);
         message.SetIsGuidanceOverlayDisplayed(_isGuidanceRequired);
         TrackPlayer(message);
@@ -441,13 +441,13 @@ void PlayerPageViewModel::TrackVideoPlayOrResume() {
 
 void PlayerPageViewModel::TrackResumeAfterPause() {
     if (IsSessionKnown()) {
-        TrackPlayer(PlayerResumedAfterPauseMessage{});
+        TrackPlayer(shell::PlayerResumedAfterPauseMessage{});
     }
 }
 
 void PlayerPageViewModel::TrackVideoPause(TimeSpan recentTimeViewed) {
     if (IsSessionKnown()) {
-        PlayerPauseMessage message;
+        shell::PlayerPauseMessage message;
         message.SetRecentTimeWatched(recentTimeViewed);
         TrackPlayer(message);
     }
@@ -459,7 +459,7 @@ void PlayerPageViewModel::TrackVideoPlayheadMoved(TimeSpan recentTimeViewed) {
     }
     _hasTrackedPlayheadMoved = true;
     if (IsSessionKnown()) {
-        PlayerPlayheadMovedMessage message;
+        shell::PlayerPlayheadMovedMessage message;
         message.SetRecentTimeWatched(recentTimeViewed);
         TrackPlayer(message);
     }
@@ -474,7 +474,7 @@ void PlayerPageViewModel::TrackVideoAbandon(TimeSpan position, TimeSpan timeView
     if (!IsSessionKnown()) {
         return;
     }
-    PlayerAbandonMessage message;
+    shell::PlayerAbandonMessage message;
     message.SetElapsedTime(position);
     message.SetDurationContentWatched(std::max(Watched(position), TimeSpan::Zero()));
     message.SetTotalContentWatched(timeViewed);

@@ -15,7 +15,7 @@
 #include "data/foundation/models/EpisodeModel.h"
 #include "data/foundation/models/RecommendationModel.h"
 #include "data/foundation/net/ErrorData.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/viewmodels/CoreViewModel.h"
 
 namespace rewinda::data {

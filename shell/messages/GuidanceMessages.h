@@ -1,12 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "shell/messages/MessageBase.h"
-
-namespace rewinda::data {
-class ParentalControlSettings;
-}
 
 // The guidance dialog and the parental-control set-up.
 namespace rewinda::shell {
@@ -33,10 +27,5 @@ class ParentalControlActivatedMessage : public MessageBase {};
 class ParentalControlSetupAbandonedMessage : public MessageBase {};
 
 class ParentalControlsEditCompletedEvent : public MessageBase {};
-
-// The parental-control settings were saved (or deleted, leaving Settings empty).
-class ParentalControlSettingsUpdatedEvent {
-    REWINDA_MESSAGE_FIELD(std::shared_ptr<const data::ParentalControlSettings>, Settings);
-};
 
 }  // namespace rewinda::shell

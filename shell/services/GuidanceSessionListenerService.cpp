@@ -1,7 +1,7 @@
 #include "shell/services/GuidanceSessionListenerService.h"
 
 #include "data/foundation/Ensure.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/messages/SignInMessages.h"
 
 namespace rewinda::shell {
@@ -26,9 +26,9 @@ void GuidanceSessionListenerService::Initialize() {
     const void* recipient = this;
     _messenger->Register<SignedInMessage>(recipient,
                                           [this](const SignedInMessage& m) { OnSignedIn(m.UserUuid()); });
-    _messenger->Register<playback::PlayerNavigatedFromMessage>(
+    _messenger->Register<shell::PlayerNavigatedFromMessage>(
         recipient,
-        [this](const playback::PlayerNavigatedFromMessage&) { _guidanceSessionTimerService->Start(); });
+        [this](const shell::PlayerNavigatedFromMessage&) { _guidanceSessionTimerService->Start(); });
 }
 
 void GuidanceSessionListenerService::OnSignedIn(const QString& userUuid) {

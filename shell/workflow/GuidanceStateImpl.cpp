@@ -4,8 +4,8 @@
 #include "data/foundation/IDeviceFamily.h"
 #include "data/foundation/IoC.h"
 #include "data/foundation/LogCategories.h"
-#include "playback/messages/PlayerMessages.h"
 #include "shell/messages/GuidanceMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/navigation/NavigateToCommand.h"
 #include "shell/services/IParentalControlService.h"
 #include "shell/services/PinRequirement.h"
@@ -168,7 +168,7 @@ void GuidanceStateImpl::SendPlayerAgeRestrictionPromptMessage(
     const std::shared_ptr<data::EpisodeModel>& episode) {
     auto messenger = _messenger;
     GetIsPinRequired(episode, [messenger, episode](bool isPinRequired) {
-        playback::PlayerAgeRestrictionPromptMessage message;
+        shell::PlayerAgeRestrictionPromptMessage message;
         message.SetEpisode(episode);
         message.SetIsPinRequired(isPinRequired);
         messenger->Send(message);
@@ -179,7 +179,7 @@ void GuidanceStateImpl::SendPlayerAgeRestrictionResponseMessage(
     const std::shared_ptr<data::EpisodeModel>& episode, bool isVideoPlayed) {
     auto messenger = _messenger;
     GetIsPinRequired(episode, [messenger, episode, isVideoPlayed](bool isPinRequired) {
-        playback::PlayerAgeRestrictionResponseMessage message;
+        shell::PlayerAgeRestrictionResponseMessage message;
         message.SetEpisode(episode);
         message.SetIsPinRequired(isPinRequired);
         message.SetIsVideoPlayed(isVideoPlayed);

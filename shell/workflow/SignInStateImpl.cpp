@@ -5,7 +5,7 @@
 #include "data/foundation/IDeviceFamily.h"
 #include "data/foundation/IoC.h"
 #include "data/foundation/LogCategories.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/messages/SignInMessages.h"
 #include "shell/navigation/NavigateToCommand.h"
 #include "shell/navigation/models/SignInDialogModel.h"
@@ -75,7 +75,7 @@ void SignInStateImpl::OnAssetInformation(const PendingResult<Asset>& asset,
 
 void SignInStateImpl::BeginSignIn(const std::shared_ptr<data::EpisodeModel>& episode,
                                   const Asset& assetInformation) {
-    playback::PlayerSignInPromptMessage prompt;
+    shell::PlayerSignInPromptMessage prompt;
     prompt.SetEpisode(episode);
     prompt.SetAssetInformation(assetInformation);
     _messenger->Send(prompt);
@@ -103,7 +103,7 @@ void SignInStateImpl::SignInDialogCompleteEventCallback(const std::shared_ptr<da
     if (!_tcs) {
         return;
     }
-    playback::PlayerSignInResponseMessage response;
+    shell::PlayerSignInResponseMessage response;
     response.SetEpisode(episode);
     response.SetAssetInformation(assetInformation);
     response.SetIsSignedIn(_signInService->IsSignedIn());

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 OUT=${1:?usage: generate.sh OUT_DIR}
-VERSION=2
+VERSION=3
 STAMP="$OUT/.generated-v$VERSION"
 if [ -f "$STAMP" ]; then
   exit 0
@@ -77,9 +77,11 @@ ad_clip ad-30s 30 0xcc6633 &
 pids+=($!)
 
 colours=(0x1f4e79 0x7f2a2a 0x2e6b3a 0x6b4e9b 0x8a6d1e 0x1e6f72 0x803060 0x44546a 0x9c5518 0x355e3b 0x5b2c6f 0x2c3e50)
+# Two-colour gradients, so a loaded picture can be told from a flat placeholder.
 for i in "${!colours[@]}"; do
   n=$(printf '%02d' $((i + 1)))
-  image "tile-$n.jpg" "color=c=${colours[$i]}:size=1920x1080" &
+  c1=${colours[$(((i + 5) % ${#colours[@]}))]}
+  image "tile-$n.jpg" "gradients=s=1920x1080:c0=${colours[$i]}:c1=$c1:x0=0:y0=0:x1=1920:y1=1080:nb_colors=2" &
   pids+=($!)
 done
 image sponsor-01.png "testsrc2=size=400x144" &

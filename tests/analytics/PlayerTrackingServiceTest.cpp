@@ -1,7 +1,7 @@
 #include "TrackingFixture.h"
 
 #include "data/cms/AssetInformation.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 
 namespace rewinda::testing {
 namespace {
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(PlayerTrackingServiceTest, AnAttemptToPlayCarriesTheVideoValuesAndFourActionKeys) {
-    Send(Message<playback::PlayerAttemptPlayMessage>());
+    Send(Message<shell::PlayerAttemptPlayMessage>());
 
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(component->Last().kind, RecordingAnalytics::Kind::Action);
@@ -77,7 +77,7 @@ TEST_F(PlayerTrackingServiceTest, AttemptsTakeThePendingCampaignAndTheMetadata) 
     campaign.SetInternalCampaignValue(u"watch_next_p1"_s);
     campaign.SetExtraInternalCampaignValue(u"extra"_s);
     Send(campaign);
-    auto resume = Message<playback::PlayerAttemptToResumeNewMessage>();
+    auto resume = Message<shell::PlayerAttemptToResumeNewMessage>();
     resume.SetAnalyticsMetadata(u"via_credit_squeeze:autoplay"_s);
     Send(resume);
 
@@ -86,7 +86,7 @@ TEST_F(PlayerTrackingServiceTest, AttemptsTakeThePendingCampaignAndTheMetadata) 
     EXPECT_EQ(Value(u"tavio.internal_campaign"), u"watch_next_p1"_s);
     EXPECT_EQ(Value(u"tavio.extra_internal_campaign"), u"extra"_s);
 
-    Send(Message<playback::PlayerAttemptPlayMessage>());  // the value was used up
+    Send(Message<shell::PlayerAttemptPlayMessage>());  // the value was used up
     EXPECT_FALSE(Data().Contains(u"tavio.internal_campaign"));
 }
 
@@ -94,18 +94,18 @@ TEST_F(PlayerTrackingServiceTest, ResumingFromThePreviousPositionUsesUpTheCampai
     shell::InternalCampaignValueMessage campaign;
     campaign.SetInternalCampaignValue(u"home_p2"_s);
     Send(campaign);
-    auto resume = Message<playback::PlayerResumePreviousMessage>();
+    auto resume = Message<shell::PlayerResumePreviousMessage>();
     resume.SetVideoPosition(TimeSpan(0, 10, 30));
     Send(resume);
     EXPECT_EQ(component->Last().name, u"tavio.action.video_resume_previous"_s);
     EXPECT_FALSE(Data().Contains(u"tavio.internal_campaign"));
 
-    Send(Message<playback::PlayerAttemptPlayMessage>());
+    Send(Message<shell::PlayerAttemptPlayMessage>());
     EXPECT_FALSE(Data().Contains(u"tavio.internal_campaign"));
 }
 
 TEST_F(PlayerTrackingServiceTest, ResumingReportsElapsedAndAvailableMinutes) {
-    auto resume = Message<playback::PlayerResumeNewMessage>();
+    auto resume = Message<shell::PlayerResumeNewMessage>();
     resume.SetVideoPosition(TimeSpan(0, 10, 30));
     resume.SetIsGuidanceOverlayDisplayed(true);
     Send(resume);
@@ -119,7 +119,7 @@ TEST_F(PlayerTrackingServiceTest, ResumingReportsElapsedAndAvailableMinutes) {
 }
 
 TEST_F(PlayerTrackingServiceTest, PlayAndResumeNeedAReadableAssetDuration) {
-    auto play = Message<playback::PlayerPlayMessage>();
+    auto play = Message<shell::PlayerPlayMessage>();
     Send(play);
     EXPECT_EQ(Value(u"tavio.video_time_available_mins"), u"46"_s);
     EXPECT_EQ(ActionKeys(),
@@ -130,7 +130,7 @@ TEST_F(PlayerTrackingServiceTest, PlayAndResumeNeedAReadableAssetDuration) {
     Send(play);
     play.SetAssetInformation(nullptr);
     Send(play);
-    auto resume = Message<playback::PlayerResumeNewMessage>();
+    auto resume = Message<shell::PlayerResumeNewMessage>();
     resume.SetAssetInformation(nullptr);
     Send(resume);
     EXPECT_TRUE(Calls().empty());
@@ -142,7 +142,7 @@ TEST_F(PlayerTrackingServiceTest, TimesAreRoundedAsEachValueRequires) {
         const char16_t* totalTimeWatched;
     };
     for (const auto& c : {Case{12.5, u"13"}, Case{12.4, u"12"}, Case{0, u"0"}}) {
-        auto abandon = Message<playback::PlayerAbandonMessage>();
+        auto abandon = Message<shell::PlayerAbandonMessage>();
         abandon.SetRecentTimeWatched(TimeSpan::FromSeconds(c.recentSeconds));
         abandon.SetElapsedTime(TimeSpan(0, 20, 1));
         abandon.SetTotalContentWatched(TimeSpan(0, 5, 0));
@@ -157,7 +157,7 @@ TEST_F(PlayerTrackingServiceTest, TimesAreRoundedAsEachValueRequires) {
 }
 
 TEST_F(PlayerTrackingServiceTest, CompletionNamesTheCreditSqueezeAndNextEpisode) {
-    auto completed = Message<playback::PlayerCompletedMessage>();
+    auto completed = Message<shell::PlayerCompletedMessage>();
     completed.SetIsCreditSqueezeAvailable(true);
     Send(completed);
     EXPECT_EQ(component->Last().name, u"tavio.action.video_completion_rewinda"_s);
@@ -193,7 +193,7 @@ TEST_F(PlayerTrackingServiceTest, ErrorsReportTheFirstWordAndTheWholeText) {
         {QString(), true, u"tavio.action.video_error_fatal"_s, u"content:error"_s, u"content:"_s},
     };
     for (const auto& c : cases) {
-        auto error = Message<playback::PlayerErrorMessage>();
+        auto error = Message<shell::PlayerErrorMessage>();
         error.SetErrorMessage(c.message);
         error.SetIsFatal(c.fatal);
         error.SetRecentTimeWatched(TimeSpan::FromSeconds(3));
@@ -213,21 +213,21 @@ TEST_F(PlayerTrackingServiceTest, InteractionsBeforePlaybackAreVideoInteractions
         const char16_t* key;
         QString value;
     };
-    auto prompt = Message<playback::PlayerAgeRestrictionPromptMessage>();
+    auto prompt = Message<shell::PlayerAgeRestrictionPromptMessage>();
     prompt.SetIsPinRequired(true);
-    auto response = Message<playback::PlayerAgeRestrictionResponseMessage>();
+    auto response = Message<shell::PlayerAgeRestrictionResponseMessage>();
     response.SetIsVideoPlayed(false);
-    auto signedIn = Message<playback::PlayerSignInResponseMessage>();
+    auto signedIn = Message<shell::PlayerSignInResponseMessage>();
     signedIn.SetIsSignedIn(true);
-    auto watchNext = Message<playback::PlayerWatchNextMessage>();
+    auto watchNext = Message<shell::PlayerWatchNextMessage>();
     watchNext.SetIsCreditSqueeze(true);
     const Case cases[] = {
         {[&] { Send(prompt); }, u"tavio.video_age_restriction_details", u"restriction:16:prompt"_s},
         {[&] { Send(response); }, u"tavio.video_age_restriction_details", u"guidance:16:exit"_s},
-        {[&] { Send(Message<playback::PlayerSignInPromptMessage>()); }, u"tavio.video_interaction_type",
+        {[&] { Send(Message<shell::PlayerSignInPromptMessage>()); }, u"tavio.video_interaction_type",
          u"sign_in:prompt"_s},
         {[&] { Send(signedIn); }, u"tavio.video_interaction_type", u"sign_in:response:successful"_s},
-        {[&] { Send(Message<playback::PlayerSignInResponseMessage>()); }, u"tavio.video_interaction_type",
+        {[&] { Send(Message<shell::PlayerSignInResponseMessage>()); }, u"tavio.video_interaction_type",
          u"sign_in:response:back"_s},
         {[&] { Send(watchNext); }, u"tavio.video_interaction_type", u"rewinda:overlay:credit_squeeze"_s},
     };
@@ -251,31 +251,31 @@ TEST_F(PlayerTrackingServiceTest, ProgressMessagesCarryTheRecentTimeWatched) {
     };
     const Case cases[] = {
         {[&](TimeSpan t) {
-             auto m = Message<playback::PlayerMilestone25Message>();
+             auto m = Message<shell::PlayerMilestone25Message>();
              m.SetRecentTimeWatched(t);
              Send(m);
          },
          u"tavio.action.video_milestone_25"_s},
         {[&](TimeSpan t) {
-             auto m = Message<playback::PlayerMilestone50Message>();
+             auto m = Message<shell::PlayerMilestone50Message>();
              m.SetRecentTimeWatched(t);
              Send(m);
          },
          u"tavio.action.video_milestone_50"_s},
         {[&](TimeSpan t) {
-             auto m = Message<playback::PlayerMilestone75Message>();
+             auto m = Message<shell::PlayerMilestone75Message>();
              m.SetRecentTimeWatched(t);
              Send(m);
          },
          u"tavio.action.video_milestone_75"_s},
         {[&](TimeSpan t) {
-             auto m = Message<playback::PlayerPlayheadMovedMessage>();
+             auto m = Message<shell::PlayerPlayheadMovedMessage>();
              m.SetRecentTimeWatched(t);
              Send(m);
          },
          u"tavio.action.video_playhead_moved"_s},
         {[&](TimeSpan t) {
-             auto m = Message<playback::PlayerPauseMessage>();
+             auto m = Message<shell::PlayerPauseMessage>();
              m.SetRecentTimeWatched(t);
              Send(m);
          },
@@ -286,28 +286,28 @@ TEST_F(PlayerTrackingServiceTest, ProgressMessagesCarryTheRecentTimeWatched) {
         EXPECT_EQ(component->Last().name, c.action);
         EXPECT_EQ(Value(u"tavio.total_time_watched"), u"90"_s);
     }
-    Send(Message<playback::PlayerResumedAfterPauseMessage>());
+    Send(Message<shell::PlayerResumedAfterPauseMessage>());
     EXPECT_EQ(component->Last().name, u"tavio.action.video_resume_after_pause"_s);
     EXPECT_FALSE(Data().Contains(u"tavio.total_time_watched"));
 }
 
 TEST_F(PlayerTrackingServiceTest, ANewSessionGivesLaterReportsANewSessionId) {
-    Send(playback::PlayerNewSessionMessage{});
+    Send(shell::PlayerNewSessionMessage{});
     EXPECT_TRUE(Calls().empty());
-    Send(Message<playback::PlayerPauseMessage>());
+    Send(Message<shell::PlayerPauseMessage>());
     const QString first = Value(u"tavio.video_session_id");
     bool ok = false;
     const qint64 number = first.toLongLong(&ok);
     EXPECT_TRUE(ok);
     EXPECT_GE(number, 0);
     EXPECT_LT(number, 2147483647);
-    Send(Message<playback::PlayerPauseMessage>());
+    Send(Message<shell::PlayerPauseMessage>());
     EXPECT_EQ(Value(u"tavio.video_session_id"), first);
 }
 
 TEST_F(PlayerTrackingServiceTest, GeoBlockingAndAdvertErrorsAreNotReported) {
-    Send(Message<playback::PlayerGeoBlockingErrorMessage>());
-    Send(Message<playback::PlayerAdvertErrorMessage>());
+    Send(Message<shell::PlayerGeoBlockingErrorMessage>());
+    Send(Message<shell::PlayerAdvertErrorMessage>());
     EXPECT_TRUE(Calls().empty());
 }
 
@@ -335,7 +335,7 @@ TEST_F(PlayerTrackingServiceTest, VideoTypeAndNumbersFollowTheEpisodeWithoutAsse
         episode->SetProgrammeType(c.type);
         episode->SetIsPremiere(c.premiere);
         episode->SetRequestType(c.request);
-        auto pause = Message<playback::PlayerPauseMessage>();
+        auto pause = Message<shell::PlayerPauseMessage>();
         pause.SetAssetInformation(nullptr);
         Send(pause);
         EXPECT_EQ(Value(u"tavio.video_type"), c.videoType);
@@ -349,19 +349,19 @@ TEST_F(PlayerTrackingServiceTest, VideoTypeAndNumbersFollowTheEpisodeWithoutAsse
 
 TEST_F(PlayerTrackingServiceTest, TheAssetsRequestTypeDecidesArchiveCaseSensitively) {
     asset->SetRequestType(u"ARCHIVE"_s);
-    Send(Message<playback::PlayerPauseMessage>());
+    Send(Message<shell::PlayerPauseMessage>());
     EXPECT_EQ(Value(u"tavio.video_type"), u"archive"_s);
     asset->SetRequestType(u"archive"_s);
-    Send(Message<playback::PlayerPauseMessage>());
+    Send(Message<shell::PlayerPauseMessage>());
     EXPECT_EQ(Value(u"tavio.video_type"), u"catchup"_s);
 }
 
 TEST_F(PlayerTrackingServiceTest, ReportsAreDroppedWithoutWhatTheyNeed) {
-    auto noEpisode = Message<playback::PlayerPauseMessage>();
+    auto noEpisode = Message<shell::PlayerPauseMessage>();
     noEpisode.SetEpisode(nullptr);
     Send(noEpisode);
     episode->SetProgrammeId(QString());
-    auto noProgrammeId = Message<playback::PlayerPauseMessage>();
+    auto noProgrammeId = Message<shell::PlayerPauseMessage>();
     noProgrammeId.SetAssetInformation(nullptr);
     Send(noProgrammeId);
     EXPECT_TRUE(Calls().empty());
@@ -378,7 +378,7 @@ TEST_F(PlayerTrackingServiceTest, ConnectionTypesHaveTheirNames) {
         {shell::ConnectionType::Other, u"other"_s}, {static_cast<shell::ConnectionType>(42), u"other"_s}};
     for (const auto& [type, name] : cases) {
         connection->type = type;
-        Send(Message<playback::PlayerResumedAfterPauseMessage>());
+        Send(Message<shell::PlayerResumedAfterPauseMessage>());
         EXPECT_EQ(Value(u"tavio.connection_type"), name);
     }
 }

@@ -1,7 +1,7 @@
 #include "TrackingFixture.h"
 
-#include "playback/messages/PlayerMessages.h"
 #include "shell/messages/PageLandingMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/messages/SearchMessages.h"
 #include "shell/messages/SignInMessages.h"
 
@@ -60,7 +60,7 @@ TEST_F(TrackingServiceTest, DifferentTypesAndDifferentServicesDoNotFilterEachOth
 }
 
 TEST_F(TrackingServiceTest, PlayerAndSearchMessagesAreNeverDropped) {
-    playback::PlayerPauseMessage pause;
+    shell::PlayerPauseMessage pause;
     pause.SetEpisode(episode);
     Send(pause);
     clock->AdvanceMs(100);
@@ -91,11 +91,11 @@ TEST_F(TrackingServiceTest, NothingListensBeforeInitialize) {
 }
 
 TEST_F(TrackingServiceTest, AFailingHandlerDropsOnlyThatReport) {
-    playback::PlayerPauseMessage withoutEpisode;  // the handler throws on the missing episode
+    shell::PlayerPauseMessage withoutEpisode;  // the handler throws on the missing episode
     Send(withoutEpisode);
     EXPECT_TRUE(Calls().empty());
 
-    playback::PlayerPauseMessage pause;
+    shell::PlayerPauseMessage pause;
     pause.SetEpisode(episode);
     Send(pause);
     EXPECT_EQ(component->Names(), std::vector<QString>{u"tavio.action.video_pause"_s});

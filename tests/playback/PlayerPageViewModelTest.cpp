@@ -21,10 +21,10 @@ enum class Reply { Ok, Error, ErrorWithoutDescription, OtherStatus, Http403, Htt
 class PlayerPageViewModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        recorder.Record<PlayerNewSessionMessage>()
-            .Record<PlayerAttemptPlayMessage>()
-            .Record<PlayerAttemptToResumeNewMessage>()
-            .Record<PlayerErrorMessage>()
+        recorder.Record<shell::PlayerNewSessionMessage>()
+            .Record<shell::PlayerAttemptPlayMessage>()
+            .Record<shell::PlayerAttemptToResumeNewMessage>()
+            .Record<shell::PlayerErrorMessage>()
             .Record<data::NavigateToErrorMessage>();
         MakeViewModel();
     }
@@ -250,10 +250,10 @@ TEST_F(PlayerPageViewModelTest, FromAssetInformationToStreamStart) {
         Answer(c.reply);
 
         EXPECT_EQ(calls, c.expectedCalls);
-        EXPECT_EQ(recorder.Count<PlayerAttemptPlayMessage>(), c.attemptPlay);
-        EXPECT_EQ(recorder.Count<PlayerAttemptToResumeNewMessage>(), c.attemptResume);
+        EXPECT_EQ(recorder.Count<shell::PlayerAttemptPlayMessage>(), c.attemptPlay);
+        EXPECT_EQ(recorder.Count<shell::PlayerAttemptToResumeNewMessage>(), c.attemptResume);
         const bool answered = c.reply != Reply::Http403 && c.reply != Reply::Http500;
-        EXPECT_EQ(recorder.Count<PlayerNewSessionMessage>(), answered ? 1 : 0);
+        EXPECT_EQ(recorder.Count<shell::PlayerNewSessionMessage>(), answered ? 1 : 0);
         const auto errors = recorder.Messages<data::NavigateToErrorMessage>();
         ASSERT_EQ(errors.size(), c.errorMessage.isNull() ? 0u : 1u);
         if (!errors.empty()) {
@@ -266,9 +266,9 @@ TEST_F(PlayerPageViewModelTest, FromAssetInformationToStreamStart) {
             EXPECT_EQ(vm->VisualStateName(), u"PlayerVisible"_s);
             EXPECT_EQ(ads->deviceId, u"ad-device-1"_s);
             EXPECT_EQ(vm->AdSource(), ads->answer);
-            EXPECT_EQ(recorder.Messages<PlayerAttemptPlayMessage>().empty()
+            EXPECT_EQ(recorder.Messages<shell::PlayerAttemptPlayMessage>().empty()
                           ? u"via_test"_s
-                          : recorder.Messages<PlayerAttemptPlayMessage>()[0].AnalyticsMetadata(),
+                          : recorder.Messages<shell::PlayerAttemptPlayMessage>()[0].AnalyticsMetadata(),
                       u"via_test"_s);
         }
     }
@@ -300,7 +300,7 @@ TEST_F(PlayerPageViewModelTest, AGeoBlockIsRaisedOnceAndAStaleAnswerOfAClearedSe
     info->SetStatus(u"OK"_s);
     staleDone(info);
     EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(recorder.Count<PlayerNewSessionMessage>(), 0);
+    EXPECT_EQ(recorder.Count<shell::PlayerNewSessionMessage>(), 0);
 }
 
 TEST_F(PlayerPageViewModelTest, ASqueezePointIsTakenAndClearingResetsTheSession) {
@@ -333,11 +333,11 @@ TEST_F(PlayerPageViewModelTest, ADeferredGuidanceActionRunsOnceWhenLoaded) {
 
 TEST_F(PlayerPageViewModelTest, MediaErrorsAreReportedOnlyForAKnownSession) {
     vm->TrackVideoError(u"MF_MEDIA_ENGINE_ERR_DECODE"_s, true, TimeSpan::FromSeconds(3));
-    EXPECT_EQ(recorder.Count<PlayerErrorMessage>(), 0);
+    EXPECT_EQ(recorder.Count<shell::PlayerErrorMessage>(), 0);
     vm->BindToData(Parameter(MakeEpisode(), false));
     Answer(Reply::Ok);
     vm->TrackVideoError(u"MF_MEDIA_ENGINE_ERR_DECODE"_s, true, TimeSpan::FromSeconds(3));
-    const auto errors = recorder.Messages<PlayerErrorMessage>();
+    const auto errors = recorder.Messages<shell::PlayerErrorMessage>();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].IsFatal());
     EXPECT_EQ(errors[0].Episode(), vm->Episode());

@@ -25,13 +25,13 @@ struct PlayerProgressReportsTest : ::testing::Test {
     std::shared_ptr<PlayerPageViewModel> vm;
 
     void SetUp() override {
-        recorder.Record<PlayerPlayMessage>()
-            .Record<PlayerResumeNewMessage>()
-            .Record<PlayerResumePreviousMessage>()
-            .Record<PlayerCompletedMessage>()
-            .Record<PlayerAbandonMessage>()
-            .Record<PlayerMilestone25Message>()
-            .Record<PlayerPlayheadMovedMessage>();
+        recorder.Record<shell::PlayerPlayMessage>()
+            .Record<shell::PlayerResumeNewMessage>()
+            .Record<shell::PlayerResumePreviousMessage>()
+            .Record<shell::PlayerCompletedMessage>()
+            .Record<shell::PlayerAbandonMessage>()
+            .Record<shell::PlayerMilestone25Message>()
+            .Record<shell::PlayerPlayheadMovedMessage>();
         MakeViewModel();
     }
     // A fresh session over fresh doubles.
@@ -107,11 +107,11 @@ TEST_F(PlayerProgressReportsTest, TheFirstPlayTellsAFreshStartFromARecentAndAnOl
         vm->TrackVideoPlayOrResume();
         vm->TrackVideoPlayOrResume();  // once per session
         EXPECT_TRUE(vm->HasPlaybackStarted());
-        EXPECT_EQ(recorder.Count<PlayerPlayMessage>(), c.play);
-        EXPECT_EQ(recorder.Count<PlayerResumeNewMessage>(), c.resumeNew);
-        EXPECT_EQ(recorder.Count<PlayerResumePreviousMessage>(), c.resumePrevious);
+        EXPECT_EQ(recorder.Count<shell::PlayerPlayMessage>(), c.play);
+        EXPECT_EQ(recorder.Count<shell::PlayerResumeNewMessage>(), c.resumeNew);
+        EXPECT_EQ(recorder.Count<shell::PlayerResumePreviousMessage>(), c.resumePrevious);
         if (c.resumePrevious) {
-            EXPECT_EQ(recorder.Messages<PlayerResumePreviousMessage>()[0].VideoPosition(),
+            EXPECT_EQ(recorder.Messages<shell::PlayerResumePreviousMessage>()[0].VideoPosition(),
                       TimeSpan(0, 10, 0));
         }
     }
@@ -125,11 +125,11 @@ TEST_F(PlayerProgressReportsTest,
     Start(true);
     ASSERT_EQ(vm->ResumePosition(), TimeSpan(0, 10, 0));
     vm->TrackVideoCompletion(TimeSpan(0, 9, 0), TimeSpan(0, 1, 0), TimeSpan(0, 0, 30), true);
-    EXPECT_EQ(recorder.Count<PlayerCompletedMessage>(), 0);
+    EXPECT_EQ(recorder.Count<shell::PlayerCompletedMessage>(), 0);
     EXPECT_FALSE(vm->HasTrackedVideoCompletion());
     vm->TrackVideoCompletion(TimeSpan(0, 58, 0), TimeSpan(0, 48, 0), TimeSpan(0, 0, 30), true);
-    ASSERT_EQ(recorder.Count<PlayerCompletedMessage>(), 1);
-    const auto completed = recorder.Messages<PlayerCompletedMessage>()[0];
+    ASSERT_EQ(recorder.Count<shell::PlayerCompletedMessage>(), 1);
+    const auto completed = recorder.Messages<shell::PlayerCompletedMessage>()[0];
     EXPECT_EQ(completed.DurationContentWatched(), TimeSpan(0, 48, 0));
     EXPECT_EQ(completed.TotalContentWatched(), TimeSpan(0, 48, 0));
     EXPECT_TRUE(completed.IsNextEpisodeAvailable());
@@ -138,8 +138,8 @@ TEST_F(PlayerProgressReportsTest,
 
     vm->TrackVideoAbandon(TimeSpan(0, 5, 0), TimeSpan(0, 2, 0), TimeSpan(0, 0, 10));
     vm->TrackVideoAbandon(TimeSpan(0, 6, 0), TimeSpan(0, 2, 0), TimeSpan(0, 0, 10));
-    ASSERT_EQ(recorder.Count<PlayerAbandonMessage>(), 1);
-    const auto abandon = recorder.Messages<PlayerAbandonMessage>()[0];
+    ASSERT_EQ(recorder.Count<shell::PlayerAbandonMessage>(), 1);
+    const auto abandon = recorder.Messages<shell::PlayerAbandonMessage>()[0];
     EXPECT_EQ(abandon.ElapsedTime(), TimeSpan(0, 5, 0));
     EXPECT_EQ(abandon.DurationContentWatched(), TimeSpan::Zero());  // before the resume point
     EXPECT_EQ(abandon.RecentTimeWatched(), TimeSpan(0, 0, 10));

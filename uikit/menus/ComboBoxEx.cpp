@@ -3,14 +3,39 @@
 #include <QQmlProperty>
 #include <QQuickWindow>
 
+#include <optional>
+
+#include "platform/xaml/FocusManager.h"
 #include "platform/xaml/InputManager.h"
+#include "platform/xaml/KeyMapping.h"
 #include "platform/xaml/RoutedEvents.h"
 #include "platform/xaml/VisualStateManager.h"
+#include "platform/xaml/XYFocus.h"
 
 namespace rewinda::uikit {
 
+using platform::xaml::FocusNavigationDirection;
 using platform::xaml::KeyRoutedEventArgs;
 using platform::xaml::VirtualKey;
+
+namespace {
+
+std::optional<FocusNavigationDirection> DirectionOf(VirtualKey key) {
+    switch (key) {
+        case VirtualKey::Up:
+            return FocusNavigationDirection::Up;
+        case VirtualKey::Down:
+            return FocusNavigationDirection::Down;
+        case VirtualKey::Left:
+            return FocusNavigationDirection::Left;
+        case VirtualKey::Right:
+            return FocusNavigationDirection::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void ComboBoxEx::SetChooseItemPrompt(const QString& prompt) {
     if (_prompt != prompt) {
@@ -69,18 +94,17 @@ void ComboBoxEx::OnAttached() {
                       if (IsDropDownOpen()) {
                           return;
                       }
-                      switch (e->Key()) {
-                          case VirtualKey::Up:
-                          case VirtualKey::Down:
-                          case VirtualKey::Left:
-                          case VirtualKey::Right:
-                              e->SetHandled(true);
-                              if (QObject* popup = Popup()) {
-                                  QMetaObject::invokeMethod(popup, "open");
-                              }
-                              break;
-                          default:
-                              break;
+                      const auto direction = DirectionOf(e->Key());
+                      if (!direction) {
+                          return;
+                      }
+                      e->SetHandled(true);
+                      if (platform::xaml::KeyMapping::IsGamepadKey(e->OriginalKey())) {
+                          // The controller's directions are not arrow keys: they move the focus on, as
+                          // from any other control, and never change the choice of a closed box.
+                          MoveFocus(*direction);
+                      } else if (QObject* popup = Popup()) {
+                          QMetaObject::invokeMethod(popup, "open");
                       }
                   }));
     Track(connect(combo, SIGNAL(countChanged()), this, SLOT(SetTextIfEmpty())));
@@ -128,6 +152,14 @@ void ComboBoxEx::OnDropDownClosed() {
     }
     _isDropDownClosedByEsc = false;
     platform::xaml::VisualStateManager::GoToState(Combo(), QStringLiteral("Normal"), false);
+}
+
+void ComboBoxEx::MoveFocus(FocusNavigationDirection direction) {
+    if (QQuickItem* target = platform::xaml::XYFocus::TargetOf(Combo(), direction)) {
+        platform::xaml::FocusManager::Focus(target, platform::xaml::FocusState::Keyboard);
+    } else {
+        platform::xaml::FocusManager::TryMoveFocus(direction, Combo()->window());
+    }
 }
 
 void ComboBoxEx::Execute(const QVariant& value) {

@@ -7,13 +7,15 @@
 #include <QVariant>
 
 #include "platform/xaml/Behavior.h"
+#include "platform/xaml/XamlTypes.h"
 
 namespace rewinda::uikit {
 
 // Declared inside a ComboBox: shows chooseItemPrompt while nothing is chosen, opens the drop-down on an
-// arrow key, and runs onSelectionChangedCommand (Execute(value)) with the value of a committed choice:
-// a selection made while the drop-down is closed, or a different value chosen in it. Closing the
-// drop-down with Escape, or choosing the value it opened with, commits nothing.
+// arrow key (the controller's directions move the focus on instead), and runs onSelectionChangedCommand
+// (Execute(value)) with the value of a committed choice: a selection made while the drop-down is closed, or a
+// different value chosen in it. Closing the drop-down with Escape, or choosing the value it opened with,
+// commits nothing.
 class ComboBoxEx : public platform::xaml::Behavior {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +51,7 @@ private:
     bool IsDropDownOpen() const;
     QVariant SelectedValue() const;
     void Execute(const QVariant& value);
+    void MoveFocus(platform::xaml::FocusNavigationDirection direction);
 
     QString _prompt;
     QPointer<QObject> _command;

@@ -9,12 +9,37 @@ BrandHubView {
     objectName: "brandHubView"
     analyticsPageName: "brand_page"
     contentFrame: sectionFrame
-    menuList: menu
+    // Back from inside a section returns to whichever section menu the layout shows.
+    menuList: page.small ? optionsCombo : menu
 
     readonly property var vm: page.viewModel
     readonly property var brand: vm ? vm.brand : null
-    // Narrow windows stack the header over the sections.
-    readonly property bool narrow: width < height
+    // Narrow windows stack the header over the sections and choose the section from a drop-down.
+    readonly property bool small: layoutStates.currentState === "SmallLayoutState"
+    readonly property real margin: small ? Theme.spacingL : Theme.pageMargin
+    readonly property bool menuEnabled: !(vm && vm.isSigningIn && signInView)
+    // Where focus goes from the section menu into the section shown.
+    readonly property Item sectionFocusTarget: sectionFrame.content ? sectionFrame.content.focusTarget : null
+
+    // Both section menus report their choice here; the view model's selection drives the section.
+    function seriesListViewSelectionChanged(item) {
+        if (item && page.vm && item !== page.vm.selectedMenuItem)
+            page.vm.selectedMenuItem = item
+    }
+
+    TavioSmallSizeStateTrigger { id: smallTrigger }
+    TavioMediumSizeStateTrigger { id: mediumTrigger }
+    TavioLargeSizeStateTrigger { id: largeTrigger }
+
+    VisualStateGroup {
+        id: layoutStates
+        name: "LayoutStates"
+        states: [
+            State { name: "SmallLayoutState"; when: smallTrigger.isActive },
+            State { name: "MediumLayoutState"; when: mediumTrigger.isActive },
+            State { name: "LargeLayoutState"; when: largeTrigger.isActive }
+        ]
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -24,10 +49,11 @@ BrandHubView {
     Item {
         id: leftPanel
         objectName: "LeftPanel"
-        x: Theme.pageMargin
-        y: Theme.pageMargin
-        width: page.narrow ? page.width - 2 * Theme.pageMargin : Math.round(page.width * 0.32)
-        height: page.narrow ? Math.round(page.height * 0.45) : page.height - 2 * Theme.pageMargin
+        x: page.margin
+        y: page.margin
+        width: page.small ? page.width - 2 * page.margin : Math.round(page.width * 0.32)
+        height: !page.small ? page.height - 2 * page.margin
+              : Math.max(optionsCombo.y + optionsCombo.height, aboutButton.visible ? aboutButton.y + aboutButton.height : 0)
 
         Column {
             id: details
@@ -42,7 +68,7 @@ BrandHubView {
                 text: page.brand ? page.brand.title : ""
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontTitle
+                font.pixelSize: page.small ? Theme.fontHeading : Theme.fontTitle
                 font.weight: Font.Bold
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
@@ -57,7 +83,7 @@ BrandHubView {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 wrapMode: Text.WordWrap
-                maximumLineCount: page.narrow ? 2 : 4
+                maximumLineCount: page.small ? 3 : 4
                 elide: Text.ElideRight
             }
 
@@ -71,40 +97,72 @@ BrandHubView {
                 width: page.vm ? height * page.vm.sponsorImageAspectRatio : 0
                 placeholderColor: Theme.background
             }
+        }
 
-            ActionButton {
-                id: aboutButton
-                objectName: "aboutButton"
-                text: Localization.text("AboutTheShowHeader")
-                visible: page.brand !== null
-                onClicked: page.showAboutThisProgramme()
-                KeyNavigation.down: menu
+        // The narrow layout's drop-down and about button share a row while the drop-down keeps room for
+        // its entries; on the narrowest windows the button goes under it.
+        readonly property real rowY: details.height + (page.small ? Theme.spacingM : Theme.spacingS)
+        readonly property bool aboutBesideCombo:
+            leftPanel.width - aboutButton.width - Theme.spacingM >= Theme.controlHeight * 6
+
+        // Under the details on wide layouts; beside or under the section drop-down on narrow ones.
+        ActionButton {
+            id: aboutButton
+            objectName: "aboutButton"
+            x: page.small && leftPanel.aboutBesideCombo ? optionsCombo.width + Theme.spacingM : 0
+            y: page.small && !leftPanel.aboutBesideCombo ? optionsCombo.y + optionsCombo.height + Theme.spacingS
+                                                        : leftPanel.rowY
+            visible: page.brand !== null
+            text: Localization.text("AboutTheShowHeader")
+            onClicked: page.showAboutThisProgramme()
+            KeyNavigation.down: page.small ? page.sectionFocusTarget : menu
+            KeyNavigation.left: page.small && leftPanel.aboutBesideCombo ? optionsCombo : null
+            KeyNavigation.up: page.small && !leftPanel.aboutBesideCombo ? optionsCombo : null
+        }
+
+        ThemedComboBox {
+            id: optionsCombo
+            objectName: "OptionsCombo"
+            y: leftPanel.rowY
+            // A wide drop-down would only stretch its text's distance from its arrow.
+            width: Math.min(Theme.controlHeight * 10, parent.width - (aboutButton.visible && leftPanel.aboutBesideCombo
+                                                                      ? aboutButton.width + Theme.spacingM : 0))
+            visible: page.small
+            // The focus follows the menu that the width shows.
+            focus: page.small
+            enabled: page.menuEnabled
+            model: page.vm ? page.vm.menuItems : []
+            textRole: "title"
+            XYFocus.down: page.sectionFocusTarget
+            onCurrentIndexChanged: {
+                if (currentIndex >= 0 && page.vm)
+                    page.seriesListViewSelectionChanged(page.vm.menuItems[currentIndex])
             }
         }
 
         ListView {
             id: menu
             objectName: "MenuListView1"
-            anchors { left: parent.left; right: parent.right; top: details.bottom; bottom: parent.bottom }
+            visible: !page.small
+            anchors { left: parent.left; right: parent.right; top: aboutButton.bottom; bottom: parent.bottom }
             anchors.topMargin: Theme.spacingL
             clip: true
-            focus: true
+            focus: !page.small
             spacing: Theme.spacingXs
-            enabled: !(page.vm && page.vm.isSigningIn && page.signInView)
+            enabled: page.menuEnabled
             model: page.vm ? page.vm.menuItems : []
             currentIndex: -1
             keyNavigationWraps: false
             highlightMoveDuration: Theme.durationFast
 
             onCurrentIndexChanged: {
-                if (currentIndex >= 0 && page.vm && page.vm.menuItems[currentIndex] !== page.vm.selectedMenuItem)
-                    page.vm.selectedMenuItem = page.vm.menuItems[currentIndex]
+                if (currentIndex >= 0 && page.vm)
+                    page.seriesListViewSelectionChanged(page.vm.menuItems[currentIndex])
             }
             Keys.onLeftPressed: page.onMenuLeft()
             Keys.onRightPressed: {
-                const section = sectionFrame.content
-                if (section && section.focusTarget)
-                    section.focusTarget.forceActiveFocus()
+                if (page.sectionFocusTarget)
+                    page.sectionFocusTarget.forceActiveFocus()
             }
             Keys.onUpPressed: currentIndex > 0 ? decrementCurrentIndex() : aboutButton.forceActiveFocus()
             Keys.onReturnPressed: page.actionMenuItem(currentItem ? currentItem.item : null)
@@ -149,7 +207,9 @@ BrandHubView {
     Connections {
         target: page.vm
         function onSelectedMenuItemChanged() {
+            // Both menus show the view model's selection, so either can take over when the width changes.
             menu.currentIndex = page.vm.selectedMenuIndex
+            optionsCombo.currentIndex = page.vm.selectedMenuIndex
             page.onMenuSelectionChanged(page.vm.selectedMenuItem)
         }
     }
@@ -157,10 +217,10 @@ BrandHubView {
     Rectangle {
         id: rightPanel
         objectName: "RightPanel"
-        x: page.narrow ? Theme.pageMargin : leftPanel.x + leftPanel.width + Theme.spacingXl
-        y: page.narrow ? leftPanel.y + leftPanel.height + Theme.spacingL : Theme.pageMargin
-        width: page.width - x - Theme.pageMargin
-        height: page.height - y - Theme.pageMargin
+        x: page.small ? page.margin : leftPanel.x + leftPanel.width + Theme.spacingXl
+        y: page.small ? leftPanel.y + leftPanel.height + Theme.spacingM : page.margin
+        width: page.width - x - page.margin
+        height: page.height - y - page.margin
         radius: Theme.radiusL
         color: Theme.surface
 
@@ -168,7 +228,7 @@ BrandHubView {
             id: sectionFrame
             objectName: "ContentFrame"
             anchors.fill: parent
-            anchors.margins: Theme.spacingL
+            anchors.margins: page.small ? Theme.spacingM : Theme.spacingL
         }
     }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/foundation/Exception.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/messages/SignInMessages.h"
 #include "shell/services/AppLocalSettings.h"
 #include "shell/services/GuidanceSessionListenerService.h"
@@ -151,12 +151,12 @@ TEST_F(GuidanceSessionFixture, ListenerRestartsOnLeavingThePlayerAndEndsForAnoth
         messenger->Send(message);
     };
     // Nothing is heard before the service is first asked.
-    messenger->Send(playback::PlayerNavigatedFromMessage{});
+    messenger->Send(shell::PlayerNavigatedFromMessage{});
     EXPECT_FALSE(timer->IsActive());
 
     service->SaveEpisode(Episode(QStringLiteral("brand-a"), 16));
     clock->Advance(TimeSpan::FromMinutes(29));
-    messenger->Send(playback::PlayerNavigatedFromMessage{});
+    messenger->Send(shell::PlayerNavigatedFromMessage{});
     clock->Advance(TimeSpan::FromMinutes(29));
     EXPECT_TRUE(timer->IsActive());
 

@@ -2,8 +2,8 @@
 
 #include "data/foundation/Exception.h"
 #include "data/foundation/IoC.h"
-#include "playback/messages/PlayerMessages.h"
 #include "shell/messages/GuidanceMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/messages/SignInMessages.h"
 #include "shell/navigation/NavigateToCommand.h"
 #include "shell/services/DispatcherHelperService.h"
@@ -15,13 +15,13 @@
 namespace rewinda::testing {
 namespace {
 
-using playback::PlayerAgeRestrictionPromptMessage;
-using playback::PlayerAgeRestrictionResponseMessage;
-using playback::PlayerSignInPromptMessage;
-using playback::PlayerSignInResponseMessage;
 using shell::GuidanceDialogBackMessage;
 using shell::GuidanceDialogPlayFromStartMessage;
 using shell::GuidanceDialogPlayMessage;
+using shell::PlayerAgeRestrictionPromptMessage;
+using shell::PlayerAgeRestrictionResponseMessage;
+using shell::PlayerSignInPromptMessage;
+using shell::PlayerSignInResponseMessage;
 
 enum class Resume { None, SecondsZero, Completed };
 enum class Reply { None, Play, PlayFromStart, Back };

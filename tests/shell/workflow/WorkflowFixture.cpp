@@ -4,7 +4,7 @@
 #include "data/foundation/IoC.h"
 #include "platform/xaml/UiThread.h"
 #include "platform/xaml/XamlModule.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/navigation/NavigateToCommand.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/services/AppLocalSettings.h"
@@ -104,10 +104,10 @@ void WorkflowFixture::SetUp() {
         ->RegisterTransient<shell::PlayableContentWorkflowImpl, shell::IPlayableContentWorkflowImpl>();
 
     recorder = std::make_unique<MessengerRecorder>();
-    recorder->Record<playback::PlayerSignInPromptMessage>()
-        .Record<playback::PlayerSignInResponseMessage>()
-        .Record<playback::PlayerAgeRestrictionPromptMessage>()
-        .Record<playback::PlayerAgeRestrictionResponseMessage>();
+    recorder->Record<shell::PlayerSignInPromptMessage>()
+        .Record<shell::PlayerSignInResponseMessage>()
+        .Record<shell::PlayerAgeRestrictionPromptMessage>()
+        .Record<shell::PlayerAgeRestrictionResponseMessage>();
     ui->RunPending();
 }
 

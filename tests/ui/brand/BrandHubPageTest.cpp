@@ -41,10 +41,12 @@ using rewinda::testing::PumpUntil;
 
 namespace {
 
-// The whole application against the stub, on the console layout (where My List is a menu entry), with
-// a signed-in viewer whose list holds the brand.
+// The whole application against the stub, on the console layout (where My List is a menu entry) unless a
+// test picks another family, with a signed-in viewer whose list holds the brand.
 class BrandHubPageTest : public ::testing::Test {
 protected:
+    explicit BrandHubPageTest(QString deviceFamily = u"Windows.Xbox"_s) : _family(std::move(deviceFamily)) {}
+
     void SetUp() override {
         QString error;
         ASSERT_TRUE(stub.Start(&error)) << error.toStdString();
@@ -54,7 +56,7 @@ protected:
             std::make_shared<const data::DeploymentSettings>(data::DeploymentSettings::FromJson(
                 rewinda::testing::StubDeploymentJson(stub.BaseUrl()), u"stub"_s)));
         _previousFamily = data::DeviceFamily::Current()->Identifier();
-        data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(Family());
+        data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_family);
 
         app::App::Options options;
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
@@ -86,7 +88,6 @@ protected:
         qputenv("REWINDA_DATA_DIR", _previousDataDir);
     }
 
-    virtual QString Family() const { return u"Windows.Xbox"_s; }
     // The window in the console layout, with the keyboard standing in for the controller.
     virtual bool ConsoleWindow() const { return false; }
 
@@ -218,6 +219,7 @@ protected:
     platform::xaml::Frame* content = nullptr;
 
 private:
+    QString _family;
     QByteArray _previousDataDir;
     QString _previousFamily;
 };
@@ -362,6 +364,44 @@ protected:
     bool ConsoleWindow() const override { return true; }
 };
 
+// The desktop family, where the window's width chooses the brand page's layout: below 1024 pixels the
+// section menu is a drop-down.
+class BrandHubNarrowPageTest : public BrandHubPageTest {
+protected:
+    BrandHubNarrowPageTest() : BrandHubPageTest(u"Windows.Desktop"_s) {}
+
+    bool Resize(int width, int height) {
+        app->Window()->resize(width, height);
+        return PumpUntil(
+            [&] { return app->Window()->width() == width && app->Window()->height() == height; });
+    }
+    static QQuickItem* Named(QQuickItem* root, const QString& name) {
+        if (root->objectName() == name) {
+            return root;
+        }
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = Named(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static QObject* Popup(QQuickItem* combo) { return combo->property("popup").value<QObject*>(); }
+    static bool IsOpen(QQuickItem* combo) { return Popup(combo)->property("visible").toBool(); }
+    // An entry of the open list (the list lives in the window's overlay, not under the page).
+    static QQuickItem* Entry(QQuickItem* combo, int index) {
+        auto* list = Popup(combo)->property("contentItem").value<QQuickItem*>();
+        return list != nullptr ? Named(list, QStringLiteral("T_Entry%1").arg(index)) : nullptr;
+    }
+    // The episodes the section shows, or -1 while it shows no series.
+    static qsizetype ShownEpisodes(views::BrandHubView* page) {
+        auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(page->ContentFrame()->Content());
+        auto* evm =
+            episodes ? qobject_cast<shell::BrandHubEpisodesViewModel*>(episodes->ViewModel()) : nullptr;
+        return evm != nullptr ? evm->Episodes().size() : -1;
+    }
+};
+
 }  // namespace
 
 TEST_F(BrandHubConsolePageTest, ExpandingAnEpisodeKeepsTheSelectedOneInViewAndAboutIsAKeyAway) {
@@ -383,7 +423,7 @@ namespace {
 // The same brand page in the desktop layout.
 class BrandHubDesktopPageTest : public BrandHubPageTest {
 protected:
-    QString Family() const override { return u"Windows.Desktop"_s; }
+    BrandHubDesktopPageTest() : BrandHubPageTest(u"Windows.Desktop"_s) {}
 };
 
 }  // namespace
@@ -396,4 +436,144 @@ TEST_F(BrandHubDesktopPageTest, ExpandingAnEpisodeKeepsTheSelectedOneInView) {
     ASSERT_TRUE(PumpUntil([&] {
         return content->CurrentSourcePageType() == u"PlayerPageView" || RootShows(u"PlayerPageView"_s);
     })) << content->CurrentSourcePageType().toStdString();
+}
+
+TEST_F(BrandHubNarrowPageTest, DropDownChoosesSectionsByKeyAndPointerAndHandsOverToTheSideMenu) {
+    ASSERT_TRUE(Resize(480, 800));
+    auto* page = Open(u"harbour-lights"_s);
+    ASSERT_NE(page, nullptr);
+    auto* vm = page->BrandViewModel();
+    EXPECT_EQ(Titles(*vm), (QStringList{u"Series 2"_s, u"Series 1"_s, u"More Like This"_s}));
+    auto* combo = Named(page, u"OptionsCombo"_s);
+    auto* side = Named(page, u"MenuListView1"_s);
+    ASSERT_TRUE(combo && side);
+    ASSERT_TRUE(PumpUntil([&] { return ShownEpisodes(page) > 0; }));
+    const qsizetype series2Episodes = ShownEpisodes(page);
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_FALSE(side->isVisible());
+    EXPECT_EQ(page->MenuList(), combo);
+    EXPECT_EQ(combo->property("displayText").toString(), u"Series 2");
+    // The header and the drop-down sit above the section, inside the window.
+    auto* frame = page->ContentFrame();
+    const QRectF comboRect = combo->mapRectToScene(QRectF(0, 0, combo->width(), combo->height()));
+    const QRectF frameRect = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    EXPECT_LE(comboRect.bottom(), frameRect.top());
+    EXPECT_LE(comboRect.right(), 480);
+    EXPECT_GT(frameRect.height(), 800 / 3);
+    Screenshot(u"brand-narrow"_s);
+
+    // Keyboard: Down opens the list, Down moves to the next entry, Return chooses it.
+    combo->forceActiveFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(combo); }));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 2");  // moving in the open list chooses nothing
+    Key(Qt::Key_Down);
+    Screenshot(u"brand-narrow-open"_s);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return !IsOpen(combo); }));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 1");
+    ASSERT_TRUE(PumpUntil([&] { return ShownEpisodes(page) == 3; }));
+
+    // Escape closes the open list without choosing and without leaving the page.
+    const int depth = content->BackStackDepth();
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(combo); }));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(PumpUntil([&] { return !IsOpen(combo); }));
+    rewinda::testing::PumpFor(std::chrono::milliseconds(400));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 1");
+    EXPECT_EQ(content->Content(), page);
+    EXPECT_EQ(content->BackStackDepth(), depth);
+    EXPECT_EQ(ShownEpisodes(page), 3);
+
+    // Pointer: a click opens the list, a click on an entry chooses it.
+    Click(combo);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(combo); }));
+    QQuickItem* moreLikeThis = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        moreLikeThis = Entry(combo, 2);
+        return moreLikeThis != nullptr && moreLikeThis->isVisible() && moreLikeThis->height() > 0;
+    }));
+    Click(moreLikeThis);
+    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubPeopleAlsoWatchedView"; }));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"More Like This");
+    EXPECT_EQ(combo->property("displayText").toString(), u"More Like This");
+    EXPECT_FALSE(IsOpen(combo));
+
+    // Wider: the side menu shows the same selection; the section stays.
+    ASSERT_TRUE(Resize(1280, 800));
+    ASSERT_TRUE(PumpUntil([&] { return side->isVisible() && !combo->isVisible(); }));
+    EXPECT_EQ(side->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(page->MenuList(), side);
+    EXPECT_EQ(Section(page), u"BrandHubPeopleAlsoWatchedView");
+    Screenshot(u"brand-medium"_s);
+
+    // A choice in the side menu shows in the drop-down once the window narrows again.
+    side->forceActiveFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 2");
+    ASSERT_TRUE(PumpUntil([&] { return ShownEpisodes(page) == series2Episodes; }));
+    ASSERT_TRUE(Resize(640, 800));
+    ASSERT_TRUE(PumpUntil([&] { return combo->isVisible() && !side->isVisible(); }));
+    EXPECT_EQ(combo->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(combo->property("displayText").toString(), u"Series 2");
+    Screenshot(u"brand-640"_s);
+}
+
+TEST_F(BrandHubNarrowPageTest, ControllerOpensTheDropDownChoosesAndMovesIntoTheSection) {
+    ASSERT_TRUE(Resize(480, 800));
+    auto* page = Open(u"harbour-lights"_s);
+    ASSERT_NE(page, nullptr);
+    auto* vm = page->BrandViewModel();
+    auto* combo = Named(page, u"OptionsCombo"_s);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ShownEpisodes(page) > 0; }));
+    const int depth = content->BackStackDepth();
+    auto* input = platform::xaml::InputManager::For(app->Window());
+    const auto pad = [&](platform::xaml::VirtualKey button) {
+        input->InjectGamepadButton(button, true);
+        input->InjectGamepadButton(button, false);
+        rewinda::testing::PumpFor(std::chrono::milliseconds(50));
+    };
+    using platform::xaml::VirtualKey;
+    combo->forceActiveFocus(Qt::TabFocusReason);
+
+    // A opens the list, B closes it: nothing chosen, and the page stays.
+    pad(VirtualKey::GamepadA);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(combo); }));
+    pad(VirtualKey::GamepadDPadDown);
+    pad(VirtualKey::GamepadB);
+    ASSERT_TRUE(PumpUntil([&] { return !IsOpen(combo); }));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 2");
+    EXPECT_EQ(content->Content(), page);
+    EXPECT_EQ(content->BackStackDepth(), depth);
+
+    // A, down, A chooses the next entry.
+    pad(VirtualKey::GamepadA);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(combo); }));
+    pad(VirtualKey::GamepadDPadDown);
+    pad(VirtualKey::GamepadA);
+    ASSERT_TRUE(PumpUntil([&] { return !IsOpen(combo); }));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 1");
+    ASSERT_TRUE(PumpUntil([&] { return ShownEpisodes(page) == 3; }));
+
+    // The d-pad leaves the closed box instead of changing its choice: down goes into the section.
+    pad(VirtualKey::GamepadDPadDown);
+    EXPECT_FALSE(IsOpen(combo));
+    EXPECT_EQ(vm->SelectedMenuItem()->Title(), u"Series 1");
+    QQuickItem* focused = app->Window()->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(page->ContentFrame()->isAncestorOf(focused)) << focused->metaObject()->className();
+    Screenshot(u"brand-narrow-section"_s);
+
+    // Up from the top of the section comes back to the header row, whose left end is the drop-down.
+    pad(VirtualKey::GamepadDPadUp);
+    focused = app->Window()->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(Named(page, u"LeftPanel"_s)->isAncestorOf(focused)) << focused->metaObject()->className();
+    pad(VirtualKey::GamepadDPadLeft);
+    EXPECT_TRUE(combo->hasActiveFocus());
+    EXPECT_FALSE(IsOpen(combo));
 }

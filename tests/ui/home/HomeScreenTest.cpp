@@ -125,27 +125,28 @@ TEST_F(HomeScreenTest, LandsOnAFilledHomePageAndMovesThroughMenuRowsAndSearch) {
     ASSERT_TRUE(vm->HeroSlice() && vm->HeroSlice()->Slice());
     EXPECT_EQ(vm->HeroSlice()->Slice()->Title(), QStringLiteral("Featured"));
 
-    // Tile pictures arrive: the hero tiles are no longer the flat placeholder.
-    QList<QQuickItem*> images;
+    // Tile pictures arrive: the hero tiles are no longer the flat placeholder. Only tiles wholly on
+    // screen count: the list also keeps rows ready below its edge, where a sliver shows nothing.
+    const QRectF window(0, 0, app->Window()->width(), app->Window()->height());
+    QList<QRect> tiles;
     ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
-        images.clear();
+        tiles.clear();
         QList<QQuickItem*> all;
         Collect(Home(), QStringLiteral("tileImage"), all);
         for (auto* item : all) {
-            if (item->property("status").toInt() == 2 && item->isVisible()) {
-                images.append(item);
+            const QRectF onScreen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (item->property("status").toInt() == 2 && item->isVisible() && window.contains(onScreen)) {
+                tiles.append(onScreen.toRect());
             }
         }
-        return images.size() >= 3;
+        return tiles.size() >= 3;
     }));
     rewinda::testing::PumpFor(std::chrono::milliseconds(300));
     const QImage shot = app->Window()->grabWindow();
     ASSERT_FALSE(shot.isNull());
-    const QRectF tile =
-        images.first()->mapRectToScene(QRectF(0, 0, images.first()->width(), images.first()->height()));
-    const QRect region = tile.toRect().intersected(shot.rect());
-    ASSERT_FALSE(region.isEmpty());
-    EXPECT_GT(Colours(shot, region), 1) << "tile region is blank";
+    for (const QRect& region : tiles) {
+        EXPECT_GT(Colours(shot, region), 1) << "tile region is blank";
+    }
 
     // Keys move focus along a row and between rows.
     QQuickItem* start = Focused();

@@ -21,7 +21,7 @@
 #include "platform/xaml/VisualStateManager.h"
 #include "playback/PlayerPageView.h"
 #include "playback/PlayerPageViewModel.h"
-#include "playback/messages/PlayerMessages.h"
+#include "shell/messages/PlayerMessages.h"
 #include "shell/navigation/NavigateToCommand.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/navigation/NavigationService.h"
@@ -111,9 +111,9 @@ struct PlayerPageFixture : ::testing::Test {
         registry.Register(
             u"BrandHubView"_s,
             QUrl::fromLocalFile(u"" REWINDA_SOURCE_DIR "/tests/shell/workflow/qml/WorkflowTestPage.qml"_s));
-        recorder.Record<playback::PlayerNavigatedFromMessage>()
+        recorder.Record<shell::PlayerNavigatedFromMessage>()
             .Record<data::NavigateToErrorMessage>()
-            .Record<playback::PlayerErrorMessage>();
+            .Record<shell::PlayerErrorMessage>();
         window->resize(1024, 768);
         frame = new platform::xaml::Frame(window->contentItem());
         frame->setSize(QSizeF(1024, 768));

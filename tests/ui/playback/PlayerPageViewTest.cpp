@@ -131,7 +131,7 @@ TEST_F(PlayerPageFixture, LeavingWhilePlayingTearsThePlayerDownAndRestoresTheApp
     frame->GoBack();
     rig.scheduler->RunPending();
     EXPECT_EQ(frame->CurrentSourcePageType(), u"BrandHubView");
-    EXPECT_EQ(recorder.Count<playback::PlayerNavigatedFromMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerNavigatedFromMessage>(), 1);
     EXPECT_TRUE(player.isNull());
     EXPECT_EQ(page->DisplayRequest().ActiveRequests(), 0);
     EXPECT_EQ(shell::AppOrientationStack::Current(), shell::AppOrientationStack::Default());
@@ -157,7 +157,7 @@ TEST_F(PlayerPageFixture, AStreamThatCannotBeOpenedShowsTheErrorPageOnceWithItsT
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].Data()->Message().contains(u"MF_MEDIA_ENGINE_ERR_SRC_NOT_SUPPORTED"_s));
     EXPECT_FALSE(errors[0].Data()->Message().contains(u"secret"_s));
-    EXPECT_EQ(recorder.Count<playback::PlayerErrorMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerErrorMessage>(), 1);
     EXPECT_TRUE(vm->IsServiceError());
     EXPECT_TRUE(Page()->IsError());
 }

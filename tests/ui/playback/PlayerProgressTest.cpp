@@ -30,16 +30,16 @@ struct PlayerProgress : PlayerPageFixture {
         data::IoC::Register<platform::system::Clock>(std::make_shared<VirtualClock>(rig.scheduler));
         vm->StorageDevice = storage;
         rig.AddMedia(kShort.toString(), 4min);
-        recorder.Record<playback::PlayerMilestone25Message>()
-            .Record<playback::PlayerMilestone50Message>()
-            .Record<playback::PlayerMilestone75Message>()
-            .Record<playback::PlayerCompletedMessage>()
-            .Record<playback::PlayerPlayMessage>()
-            .Record<playback::PlayerResumePreviousMessage>()
-            .Record<playback::PlayerPauseMessage>()
-            .Record<playback::PlayerResumedAfterPauseMessage>()
-            .Record<playback::PlayerPlayheadMovedMessage>()
-            .Record<playback::PlayerAbandonMessage>();
+        recorder.Record<shell::PlayerMilestone25Message>()
+            .Record<shell::PlayerMilestone50Message>()
+            .Record<shell::PlayerMilestone75Message>()
+            .Record<shell::PlayerCompletedMessage>()
+            .Record<shell::PlayerPlayMessage>()
+            .Record<shell::PlayerResumePreviousMessage>()
+            .Record<shell::PlayerPauseMessage>()
+            .Record<shell::PlayerResumedAfterPauseMessage>()
+            .Record<shell::PlayerPlayheadMovedMessage>()
+            .Record<shell::PlayerAbandonMessage>();
     }
 
     // Opens the player on the episode, resuming from the local record or from the start, and waits until
@@ -89,34 +89,34 @@ struct PlayerProgress : PlayerPageFixture {
 TEST_F(PlayerProgress, MilestonesAndCompletionAreEachReportedOnceWithTheViewingSinceTheLastReport) {
     ads->answer = QUrl();
     Open(false);
-    EXPECT_EQ(recorder.Count<playback::PlayerPlayMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerPlayMessage>(), 1);
     PlayTo(60s);
-    EXPECT_EQ(recorder.Count<playback::PlayerMilestone25Message>(), 0);
+    EXPECT_EQ(recorder.Count<shell::PlayerMilestone25Message>(), 0);
     PlayTo(61s);
-    ASSERT_EQ(recorder.Count<playback::PlayerMilestone25Message>(), 1);
-    EXPECT_NEAR(Seconds(recorder.Messages<playback::PlayerMilestone25Message>()[0].RecentTimeWatched()), 60.5,
+    ASSERT_EQ(recorder.Count<shell::PlayerMilestone25Message>(), 1);
+    EXPECT_NEAR(Seconds(recorder.Messages<shell::PlayerMilestone25Message>()[0].RecentTimeWatched()), 60.5,
                 1.0);
     PlayTo(121s);
-    ASSERT_EQ(recorder.Count<playback::PlayerMilestone50Message>(), 1);
-    EXPECT_NEAR(Seconds(recorder.Messages<playback::PlayerMilestone50Message>()[0].RecentTimeWatched()), 60,
+    ASSERT_EQ(recorder.Count<shell::PlayerMilestone50Message>(), 1);
+    EXPECT_NEAR(Seconds(recorder.Messages<shell::PlayerMilestone50Message>()[0].RecentTimeWatched()), 60,
                 1.0);
     PlayTo(181s);
-    EXPECT_EQ(recorder.Count<playback::PlayerMilestone75Message>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerMilestone75Message>(), 1);
     PlayTo(228s);  // 95 per cent is 3:48
-    EXPECT_EQ(recorder.Count<playback::PlayerCompletedMessage>(), 0);
+    EXPECT_EQ(recorder.Count<shell::PlayerCompletedMessage>(), 0);
     PlayTo(229s);
-    ASSERT_EQ(recorder.Count<playback::PlayerCompletedMessage>(), 1);
-    const auto completed = recorder.Messages<playback::PlayerCompletedMessage>()[0];
+    ASSERT_EQ(recorder.Count<shell::PlayerCompletedMessage>(), 1);
+    const auto completed = recorder.Messages<shell::PlayerCompletedMessage>()[0];
     EXPECT_NEAR(Seconds(completed.DurationContentWatched()), 228.5, 1.0);
     EXPECT_NEAR(Seconds(completed.TotalContentWatched()), 228.5, 1.5);
     PlayTo(235s);
-    EXPECT_EQ(recorder.Count<playback::PlayerMilestone25Message>(), 1);
-    EXPECT_EQ(recorder.Count<playback::PlayerCompletedMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerMilestone25Message>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerCompletedMessage>(), 1);
     // Leaving after 96 per cent counts the episode as finished: no local resume point is kept.
     Leave();
     EXPECT_EQ(storage->saves, 1);
     EXPECT_FALSE(StoredSeconds());
-    EXPECT_EQ(recorder.Count<playback::PlayerAbandonMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerAbandonMessage>(), 1);
 }
 
 TEST_F(PlayerProgress, APauseIsReportedAndStoredAndTheNextPlayResumesFromWhereTheViewerLeft) {
@@ -125,15 +125,15 @@ TEST_F(PlayerProgress, APauseIsReportedAndStoredAndTheNextPlayResumesFromWhereTh
     PlayTo(40s);
     Page()->TogglePlayPause();
     ASSERT_EQ(Player()->CurrentState(), MediaElementState::Paused);
-    ASSERT_EQ(recorder.Count<playback::PlayerPauseMessage>(), 1);
-    EXPECT_NEAR(Seconds(recorder.Messages<playback::PlayerPauseMessage>()[0].RecentTimeWatched()), 40, 1.0);
+    ASSERT_EQ(recorder.Count<shell::PlayerPauseMessage>(), 1);
+    EXPECT_NEAR(Seconds(recorder.Messages<shell::PlayerPauseMessage>()[0].RecentTimeWatched()), 40, 1.0);
     EXPECT_NEAR(StoredSeconds().value_or(-1), 40, 1);
     rig.scheduler->AdvanceBy(30s);
     Page()->TogglePlayPause();
-    EXPECT_EQ(recorder.Count<playback::PlayerResumedAfterPauseMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerResumedAfterPauseMessage>(), 1);
     PlayTo(90s);
     Leave();
-    const auto abandons = recorder.Messages<playback::PlayerAbandonMessage>();
+    const auto abandons = recorder.Messages<shell::PlayerAbandonMessage>();
     ASSERT_EQ(abandons.size(), 1u);
     EXPECT_NEAR(Seconds(abandons[0].ElapsedTime()), 90, 1.0);
     EXPECT_NEAR(Seconds(abandons[0].TotalContentWatched()), 90, 1.5);  // the paused 30 s do not count
@@ -144,11 +144,11 @@ TEST_F(PlayerProgress, APauseIsReportedAndStoredAndTheNextPlayResumesFromWhereTh
     Open(true);
     EXPECT_EQ(vm->ResumePosition(), TimeSpan::FromSeconds(stored));
     EXPECT_GE(Player()->Position(), std::chrono::seconds(stored));
-    EXPECT_EQ(recorder.Count<playback::PlayerResumePreviousMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerResumePreviousMessage>(), 1);
     PlayTo(125s);
     // Resumed beyond 25 per cent: only 50 per cent is reached.
-    EXPECT_EQ(recorder.Count<playback::PlayerMilestone25Message>(), 0);
-    EXPECT_EQ(recorder.Count<playback::PlayerMilestone50Message>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerMilestone25Message>(), 0);
+    EXPECT_EQ(recorder.Count<shell::PlayerMilestone50Message>(), 1);
 }
 
 TEST_F(PlayerProgress, SuspensionWaitsForTheResumePositionToBeStored) {
@@ -197,13 +197,13 @@ TEST_F(PlayerProgress, ConsoleTrickPlayMovesThePlayheadOnceAndItsPauseIsNoPauseO
     ASSERT_TRUE(trickPlay);
     trickPlay->FastForward();
     EXPECT_EQ(Player()->CurrentState(), MediaElementState::Paused);
-    EXPECT_EQ(recorder.Count<playback::PlayerPauseMessage>(), 0);
-    EXPECT_EQ(recorder.Count<playback::PlayerPlayheadMovedMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerPauseMessage>(), 0);
+    EXPECT_EQ(recorder.Count<shell::PlayerPlayheadMovedMessage>(), 1);
     rig.scheduler->AdvanceBy(4s);
     trickPlay->Rewind();
     trickPlay->Rewind();
     trickPlay->FastForward();
-    EXPECT_EQ(recorder.Count<playback::PlayerPlayheadMovedMessage>(), 1);
+    EXPECT_EQ(recorder.Count<shell::PlayerPlayheadMovedMessage>(), 1);
     EXPECT_EQ(Player()->CurrentState(), MediaElementState::Playing);
 }
 

@@ -222,6 +222,45 @@ TEST_F(MenuListTest, ComboBoxShowsItsPromptAndCommitsChosenValuesOnce) {
     EXPECT_EQ(executed.size(), 1);
 }
 
+TEST_F(MenuListTest, KitComboBoxOpensOnArrowsAndAButTheControllerDirectionsMoveOn) {
+    QVariantList executed;
+    platform::mvvm::RelayCommand command([&](const QVariant& v) { executed << v; });
+    root = Load(QStringLiteral(R"(Item { width: 800; height: 600
+        ThemedComboBox { objectName: "combo"; width: 300; model: ["a", "b", "c"]; XYFocus.down: below }
+        Button { id: below; objectName: "below"; y: 400; text: "other" } })"));
+    auto* combo = Named(root, "combo");
+    ASSERT_TRUE(combo);
+    combo->property("extension")
+        .value<ComboBoxEx*>()
+        ->setProperty("onSelectionChangedCommand", QVariant::fromValue<QObject*>(&command));
+    auto* popup = combo->property("popup").value<QObject*>();
+    const auto isOpen = [&] {
+        Settle();
+        return popup->property("visible").toBool();
+    };
+    ASSERT_TRUE(FocusManager::Focus(combo, FocusState::Keyboard));
+
+    // A keyboard arrow opens the closed box; the controller's A opens it as well and then chooses.
+    Key(VirtualKey::Down);
+    EXPECT_TRUE(isOpen());
+    Key(VirtualKey::GamepadB);
+    EXPECT_FALSE(isOpen());
+    Key(VirtualKey::GamepadA);
+    ASSERT_TRUE(isOpen());
+    Key(VirtualKey::GamepadDPadDown);
+    Key(VirtualKey::GamepadA);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(combo->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(executed, QVariantList{u"b"_qs});
+
+    // The controller's d-pad on the closed box moves the focus on and leaves the choice alone.
+    Key(VirtualKey::GamepadDPadDown);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(Focused(), u"below"_qs);
+    EXPECT_EQ(combo->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(executed.size(), 1);
+}
+
 TEST(MenuItemTemplateSelectorTest, PersonalAreaEntryGetsItsOwnTemplate) {
     class VaultiaPageModel : public QObject {};
     QQmlEngine engine;

@@ -14,7 +14,7 @@ class AssetInformation;
 
 // What happens during a playback session, for analytics. Each is sent as its own type; a recent time
 // watched is the viewing time since the previous message that carried one.
-namespace rewinda::playback {
+namespace rewinda::shell {
 
 // The episode and asset information of the session; the player view model fills both in each message.
 class PlayerBaseMessage {
@@ -120,4 +120,4 @@ class PlayerSignInResponseMessage : public PlayerBaseMessage {
 class PlayerAdvertErrorMessage : public PlayerBaseMessage {};
 class PlayerGeoBlockingErrorMessage : public PlayerBaseMessage {};
 
-}  // namespace rewinda::playback
+}  // namespace rewinda::shell
