@@ -4,8 +4,8 @@ import Rewinda.Views
 // After the platform layer, whose own Behavior would hide the animation type.
 import QtQuick
 
-// The expandable episode tile: picture with the play mark on the left, texts beside it, the channel and
-// the expander on the right. Closed it keeps to one compact row; open it adds the summary and About.
+// The expandable episode tile: picture with the play mark on the left, texts beside it, the channel's
+// logo and the expander on the right. Closed it keeps to one compact row; open it adds the summary and About.
 // The list that holds it says which tile is current (`highlighted`) and which part has the focus
 // (`focusedPart`: 0 play, 1 expander, 2 About in the open tile, -1 none).
 PlayableContentTileViewBase {
@@ -300,26 +300,24 @@ PlayableContentTileViewBase {
             anchors { right: parent.right; rightMargin: Theme.spacingM; top: parent.top; topMargin: Theme.spacingM }
             spacing: Theme.spacingS
 
-            Rectangle {
+            // The channel's logo, in colour while the tile is the current one.
+            Loader {
                 id: channelIconContainer
                 objectName: "channelIconContainer"
-                visible: userControl.vm !== null && userControl.shown(userControl.vm.broadcastChannelVisibility)
-                         && userControl.vm.broadcastChannel !== ""
+                readonly property bool channelShown: userControl.vm !== null
+                                                    && userControl.shown(userControl.vm.broadcastChannelVisibility)
+                active: channelShown && !userControl.highlighted
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
-                width: channelIcon.implicitWidth + 2 * Theme.spacingS
-                height: Theme.controlHeight * 0.6
-                radius: Theme.radiusS
-                color: userControl.highlighted ? Theme.accent : Theme.background
-                Text {
-                    id: channelIcon
-                    objectName: "channelIcon"
-                    anchors.centerIn: parent
-                    text: userControl.vm ? userControl.vm.broadcastChannel.toUpperCase() : ""
-                    color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontCaption
-                    font.weight: Font.Bold
-                }
+                sourceComponent: userControl.vm ? ChannelLogoResources.logo(userControl.vm.channelIcon) : null
+            }
+            Loader {
+                id: channelIconFocusedContainer
+                objectName: "channelIconFocusedContainer"
+                active: channelIconContainer.channelShown && userControl.highlighted
+                visible: active
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: userControl.vm ? ChannelLogoResources.logo(userControl.vm.channelIconFocused) : null
             }
 
             // The expander: a chevron that turns over when the tile is open.
