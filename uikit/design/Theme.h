@@ -41,6 +41,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor textSecondary READ TextSecondary CONSTANT)
     Q_PROPERTY(QColor textMuted READ TextMuted CONSTANT)
     Q_PROPERTY(QColor textOnAccent READ TextOnAccent CONSTANT)
+    // Icons drawn over pictures and call-to-action fills, a touch softer than pure white.
+    Q_PROPERTY(QColor iconForeground READ IconForeground CONSTANT)
     Q_PROPERTY(QColor divider READ Divider CONSTANT)
     Q_PROPERTY(QColor scrim READ Scrim CONSTANT)
     Q_PROPERTY(QColor shadow READ Shadow CONSTANT)
@@ -113,6 +115,7 @@ public:
     QColor TextSecondary() const { return QColor(0xd0, 0xd6, 0xdc); }
     QColor TextMuted() const { return QColor(0x8c, 0x96, 0xa0); }
     QColor TextOnAccent() const { return QColor(0xff, 0xff, 0xff); }
+    QColor IconForeground() const { return QColor(0xec, 0xec, 0xec); }
     QColor Divider() const { return QColor(0xff, 0xff, 0xff, 0x29); }
     QColor Scrim() const { return QColor(0x05, 0x07, 0x09, 0xcc); }
     QColor Shadow() const { return QColor(0, 0, 0, 0x66); }

@@ -1,11 +1,11 @@
 #include "views/brand/BrandHubEpisodesView.h"
 
-#include "data/foundation/IDateTimeService.h"
 #include "data/foundation/IoC.h"
 #include "data/foundation/models/PlayableContentWorkflow.h"
+#include "platform/xaml/ListViewBase.h"
 #include "shell/viewmodels/brand/BrandHubEpisodesViewModel.h"
-#include "shell/viewmodels/brand/BrandHubWatchViewModel.h"
 #include "views/brand/BrandHubSections.h"
+#include "views/tiles/PlayableContentTileViewModel.h"
 
 namespace rewinda::views {
 
@@ -26,7 +26,37 @@ std::shared_ptr<data::EpisodeModel> Find(const shell::BrandHubEpisodesViewModel*
 }  // namespace
 
 BrandHubEpisodesView::BrandHubEpisodesView(QQuickItem* parent) : CoreView(parent) {
-    SetViewModel(data::IoC::Get<shell::BrandHubEpisodesViewModel>());
+    auto vm = data::IoC::Get<shell::BrandHubEpisodesViewModel>();
+    connect(vm.get(), &shell::BrandHubEpisodesViewModel::progressListChanged, this,
+            &BrandHubEpisodesView::progressListChanged);
+    SetViewModel(vm);
+}
+
+void BrandHubEpisodesView::componentComplete() {
+    CoreView::componentComplete();
+    // The selection must follow the list from the start, so that an expander can find it later.
+    platform::xaml::ListViewBase::For(FindName(QStringLiteral("EpisodesListView")));
+}
+
+QVariant BrandHubEpisodesView::ProgressListValue() const {
+    const auto* vm = qobject_cast<shell::BrandHubEpisodesViewModel*>(ViewModel());
+    if (vm == nullptr) {
+        return {};
+    }
+    return QVariant::fromValue(
+        ProgressList(std::make_shared<const QList<std::shared_ptr<data::Progress>>>(vm->GetProgressList())));
+}
+
+void BrandHubEpisodesView::playableContentTileViewExpanded() {
+    QObject* list = FindName(QStringLiteral("EpisodesListView"));
+    auto* selection = platform::xaml::ListViewBase::For(list);
+    if (selection == nullptr) {
+        return;
+    }
+    QMetaObject::invokeMethod(list, "forceLayout");
+    if (selection->SelectedIndex() >= 0) {
+        selection->ScrollIntoView(selection->SelectedIndex());
+    }
 }
 
 void BrandHubEpisodesView::playEpisode(QObject* episode) {
@@ -38,16 +68,6 @@ void BrandHubEpisodesView::playEpisode(QObject* episode) {
 
 void BrandHubEpisodesView::showAboutThisEpisode(QObject* episode) {
     ShowAboutThisEpisode(*this, Find(qobject_cast<shell::BrandHubEpisodesViewModel*>(ViewModel()), episode));
-}
-
-bool BrandHubEpisodesView::isResumeable(QObject* episode) const {
-    const auto* vm = qobject_cast<shell::BrandHubEpisodesViewModel*>(ViewModel());
-    const auto record = Find(vm, episode);
-    if (!record) {
-        return false;
-    }
-    return shell::BrandHubWatchViewModel::HasRecentProgress(
-        vm->GetProgressList(), record->MediaAssetId(), data::IoC::Get<data::IDateTimeService>()->ServerNow());
 }
 
 bool BrandHubEpisodesView::isLatest(QObject* episode) const {

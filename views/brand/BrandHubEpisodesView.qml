@@ -1,8 +1,10 @@
 import QtQuick
+import Rewinda.Platform.Xaml
 import Rewinda.UiKit
 import Rewinda.Views
 
-// Each episode is a row: the shared episode tile, then Play (or Resume) and About.
+// Each episode is an expandable tile. Keys move through the list; Right and Left step along the current
+// tile's parts (play, the expander, and About while it is open) and Return presses the focused part.
 BrandHubEpisodesView {
     id: page
     objectName: "brandHubEpisodesView"
@@ -18,62 +20,57 @@ BrandHubEpisodesView {
         model: page.vm ? page.vm.episodes : []
         keyNavigationWraps: false
         highlightMoveDuration: Theme.durationFast
+        // The tiles grow into their focus treatment; keep room for it at the ends.
+        topMargin: Theme.focusBorderWidth
+        bottomMargin: Theme.focusBorderWidth
+        // Up and Down never leave the list, also at its ends.
+        XYFocus.up: list
+        XYFocus.down: list
+
+        // 0 play, 1 the expander, 2 About (shown in an open tile).
         property int column: 0
+        readonly property int lastColumn: currentItem && currentItem.isExpanded ? 2 : 1
 
         function press() {
-            if (currentItem)
-                column === 0 ? page.playEpisode(currentItem.episode) : page.showAboutThisEpisode(currentItem.episode)
+            if (!currentItem)
+                return
+            if (column === 0)
+                page.playEpisode(currentItem.dataContext)
+            else if (column === 1)
+                currentItem.tappedExpanderRegion()
+            else
+                page.showAboutThisEpisode(currentItem.dataContext)
         }
         Keys.onReturnPressed: press()
         Keys.onEnterPressed: press()
-        Keys.onRightPressed: column = 1
-        Keys.onLeftPressed: event => { if (column === 1) column = 0; else event.accepted = false }
+        Keys.onRightPressed: column = Math.min(column + 1, lastColumn)
+        onLastColumnChanged: column = Math.min(column, lastColumn)
+        Keys.onLeftPressed: event => { if (column > 0) column = column - 1; else event.accepted = false }
 
-        delegate: Rectangle {
-            id: row
+        delegate: PlayableContentTileView {
+            id: tile
             required property var modelData
             required property int index
-            readonly property var episode: modelData
-            readonly property bool current: ListView.isCurrentItem && list.activeFocus
-            readonly property bool latest: page.vm !== null && page.isLatest(episode)
+            // The styling comes before the item: the tile makes its view model when the item arrives.
+            styling: PlayableContentTileViewBase.BrandHub
             objectName: "episode" + index
             width: ListView.view.width
-            height: tile.implicitHeight + 2 * Theme.spacingM
-            radius: Theme.radiusM
-            color: Theme.surfaceRaised
-            border.width: row.latest ? Theme.focusBorderWidth / 2 : 0
-            border.color: Theme.accent
+            isLatest: page.vm !== null && page.vm.latestProgId !== "" && page.isLatest(modelData)
+            progressList: page.progressList
+            playBrush: page.vm && page.vm.themeCta !== "" ? page.vm.themeCta : Theme.accent
+            highlighted: ListView.isCurrentItem && list.activeFocus
+            focusedPart: highlighted ? list.column : -1
+            dataContext: modelData
 
-            EpisodeTileUserControlVB {
-                id: tile
-                objectName: "episodeTile"
-                x: Theme.spacingM
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(Theme.controlHeight * 6, parent.width - buttons.width - 3 * Theme.spacingM)
-                episode: row.episode
+            onPartTapped: part => {
+                list.currentIndex = index
+                list.column = part
+                list.forceActiveFocus()
             }
-
-            Row {
-                id: buttons
-                anchors { right: parent.right; rightMargin: Theme.spacingM; verticalCenter: parent.verticalCenter }
-                spacing: Theme.spacingS
-                ActionButton {
-                    objectName: "playButton"
-                    primary: true
-                    focusPolicy: Qt.NoFocus
-                    text: page.vm && page.vm.progressCount >= 0 && page.isResumeable(row.episode)
-                          ? Localization.text("ResumePlayText") : Localization.text("PlayText")
-                    FocusRing { shown: row.current && list.column === 0; radius: Theme.radiusM }
-                    onClicked: page.playEpisode(row.episode)
-                }
-                ActionButton {
-                    objectName: "aboutButton"
-                    focusPolicy: Qt.NoFocus
-                    text: Localization.text("AboutThisEpisodeHeader")
-                    FocusRing { shown: row.current && list.column === 1; radius: Theme.radiusM }
-                    onClicked: page.showAboutThisEpisode(row.episode)
-                }
-            }
+            onAboutRequested: page.showAboutThisEpisode(modelData)
+            onExpandedClosed: page.playableContentTileViewExpanded()
+            // An opening tile grows downwards; the current one stays whole on screen.
+            onHeightChanged: if (ListView.isCurrentItem && isExpanded) Qt.callLater(list.positionViewAtIndex, index, ListView.Contain)
         }
     }
 }

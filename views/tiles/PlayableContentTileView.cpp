@@ -1,6 +1,7 @@
 #include "views/tiles/PlayableContentTileView.h"
 
 #include "shell/navigation/NavigationParameter.h"
+#include "uikit/design/Theme.h"
 #include "views/tiles/BrandPlayableContentTileViewModel.h"
 #include "views/tiles/CatchupPlayableContentTileViewModel.h"
 #include "views/tiles/ContinueWatchingPlayableContentTileViewModel.h"
@@ -59,6 +60,28 @@ void PlayableContentTileView::SetProgressList(ProgressList value) {
     if (_viewModel) {
         _viewModel->SetProgressList(_progressList);
     }
+}
+
+QVariant PlayableContentTileView::ProgressListValue() const {
+    return _hasProgressList ? QVariant::fromValue(_progressList) : QVariant();
+}
+
+void PlayableContentTileView::SetProgressListValue(const QVariant& value) {
+    SetProgressList(value.value<ProgressList>());
+    Q_EMIT progressListChanged();
+}
+
+void PlayableContentTileView::SetPlayIconBrush(const QColor& value) {
+    _playIconBrush = value;
+    Q_EMIT playBrushChanged();
+}
+
+QColor PlayableContentTileView::PlayIconForeground() const {
+    return _playIconBrush.isValid() ? _playIconBrush : uikit::Theme::Instance().IconForeground();
+}
+
+QColor PlayableContentTileView::PlayFill() const {
+    return _playBrush.isValid() ? _playBrush : uikit::Theme::Instance().Accent();
 }
 
 void PlayableContentTileView::SetExpanderChecked(std::optional<bool> value) {

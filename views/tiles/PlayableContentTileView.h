@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
@@ -23,6 +24,12 @@ class PlayableContentTileView : public QQuickItem {
     Q_PROPERTY(bool isLatest MEMBER _isLatest NOTIFY isLatestChanged)
     Q_PROPERTY(bool isExpanded READ IsExpanded NOTIFY expanderChanged)
     Q_PROPERTY(bool isExpanderShown MEMBER _isExpanderShown NOTIFY expanderChanged)
+    Q_PROPERTY(
+        QVariant progressList READ ProgressListValue WRITE SetProgressListValue NOTIFY progressListChanged)
+    Q_PROPERTY(QColor playBrush MEMBER _playBrush NOTIFY playBrushChanged)
+    Q_PROPERTY(QColor playIconBrush READ PlayIconBrush WRITE SetPlayIconBrush NOTIFY playBrushChanged)
+    Q_PROPERTY(QColor playIconForeground READ PlayIconForeground NOTIFY playBrushChanged)
+    Q_PROPERTY(QColor playFill READ PlayFill NOTIFY playBrushChanged)
 
 public:
     enum class StylingType { BrandHub = 0, Catchup = 1, ContinueWatching = 2, History = 3 };
@@ -44,6 +51,16 @@ public:
     QObject* ViewModelObject() const { return _viewModel.get(); }
     const ProgressList& GetProgressList() const { return _progressList; }
     void SetProgressList(ProgressList value);
+    // The layout hands the list over as a variant holding a ProgressList.
+    QVariant ProgressListValue() const;
+    void SetProgressListValue(const QVariant& value);
+
+    QColor PlayIconBrush() const { return _playIconBrush; }
+    void SetPlayIconBrush(const QColor& value);
+    // The play icon's colour: the brush when one is set, else the design system's icon colour.
+    QColor PlayIconForeground() const;
+    // The play mark's fill: the brush when one is set, else the design system's accent.
+    QColor PlayFill() const;
 
     // The expander: checked, unchecked or undetermined (none).
     std::optional<bool> ExpanderChecked() const { return _expanderChecked; }
@@ -62,6 +79,8 @@ signals:
     void isLatestChanged();
     void expanderChanged();
     void expandedClosed();
+    void progressListChanged();
+    void playBrushChanged();
 
 private:
     void TryInitialise(const QVariant& content);
@@ -72,6 +91,8 @@ private:
     ProgressList _progressList;
     bool _hasProgressList = false;
     bool _isLatest = false;
+    QColor _playBrush;
+    QColor _playIconBrush;
     bool _isExpanderShown = true;
     std::optional<bool> _expanderChecked = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/Frame.h"
 #include "platform/xaml/InputManager.h"
+#include "platform/xaml/ListViewBase.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/services/IUserSignIn.h"
 #include "shell/startup/AppOrientationStack.h"
@@ -26,9 +28,11 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
+#include "uikit/design/Theme.h"
 #include "views/brand/BrandHubEpisodesView.h"
 #include "views/brand/BrandHubView.h"
 #include "views/menu/MenuView.h"
+#include "views/tiles/PlayableContentTileView.h"
 #include "views/welcome/WelcomeView.h"
 
 using namespace rewinda;
@@ -58,6 +62,10 @@ protected:
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
         options.quit = [] {};
         app = std::make_unique<app::App>(options);
+        if (ConsoleWindow()) {
+            app->Window()->SetConsole(true);
+            platform::xaml::InputManager::For(app->Window())->SetConsoleKeyboard(true);
+        }
         app->Launch();
         ASSERT_TRUE(PumpUntil([&] { return RootShows(u"WelcomeView"_s); }));
         qobject_cast<views::WelcomeView*>(app->Window()->RootFrame()->Content())->continueToMenu();
@@ -68,6 +76,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return content->CurrentSourcePageType() == u"HomeView"_s; }));
     }
     void TearDown() override {
+        // Leaves the design system in the desktop layout for whatever runs next in this process.
+        app->Window()->SetConsole(false);
         app.reset();
         rewinda::testing::PumpFor(std::chrono::milliseconds(300));
         app::ServiceLocator::Reset();
@@ -77,6 +87,9 @@ protected:
         data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_previousFamily);
         qputenv("REWINDA_DATA_DIR", _previousDataDir);
     }
+
+    // The window in the console layout, with the keyboard standing in for the controller.
+    virtual bool ConsoleWindow() const { return false; }
 
     bool RootShows(const QString& page) const {
         return app->Window()->RootFrame() != nullptr &&
@@ -138,6 +151,83 @@ protected:
         if (!dir.isEmpty()) {
             app->Window()->grabWindow().save(dir + u"/"_s + name + u".png"_s);
         }
+    }
+
+    // The episode list of a brand's first series, once all its tiles exist.
+    QQuickItem* EpisodesOf(views::BrandHubView* page, int count) {
+        QQuickItem* list = nullptr;
+        PumpUntil([&] {
+            auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(page->ContentFrame()->Content());
+            list = episodes ? qobject_cast<QQuickItem*>(episodes->FindName(u"EpisodesListView"_s)) : nullptr;
+            return list != nullptr && list->property("count").toInt() == count;
+        });
+        return list;
+    }
+    static views::PlayableContentTileView* TileAt(QQuickItem* list, int index) {
+        return qobject_cast<views::PlayableContentTileView*>(
+            platform::xaml::ListViewBase::For(list)->ContainerFromIndex(index));
+    }
+    // The whole tile lies inside the list's viewport.
+    static bool Shows(QQuickItem* list, QQuickItem* tile) {
+        if (tile == nullptr) {
+            return false;
+        }
+        const QRectF box = tile->mapRectToItem(list, QRectF(0, 0, tile->width(), tile->height()));
+        return box.top() >= -0.5 && box.bottom() <= list->height() + 0.5;
+    }
+    void Click(QQuickItem* item) {
+        QTest::mouseClick(app->Window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    // Down to the seventh of eight episodes, open it from the keyboard, close it, then open the last one
+    // with the pointer: the selected episode stays whole on screen throughout.
+    void ExpandingKeepsTheSelectedEpisodeInView(const QString& layout) {
+        auto* page = Open(u"quarry-street"_s);
+        ASSERT_NE(page, nullptr);
+        QQuickItem* list = EpisodesOf(page, 8);
+        ASSERT_NE(list, nullptr);
+        auto* selection = platform::xaml::ListViewBase::For(list);
+        // The layouts' design system outlives the earlier tests' windows; it follows this one.
+        qmlEngine(list)
+            ->singletonInstance<uikit::Theme*>(qmlTypeId("Rewinda.UiKit", 1, 0, "Theme"))
+            ->FollowWindow(app->Window());
+        list->forceActiveFocus();
+        for (int i = 0; i < 6; ++i) {
+            Key(Qt::Key_Down);
+        }
+        rewinda::testing::PumpFor(std::chrono::milliseconds(400));
+        ASSERT_EQ(selection->SelectedIndex(), 6);
+        auto* tile = TileAt(list, 6);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_NE(tile->ViewModel(), nullptr);
+        EXPECT_FALSE(tile->ViewModel()->Title().isEmpty());
+        EXPECT_TRUE(Shows(list, tile));
+        Screenshot(u"brand-episodes-closed-"_s + layout);
+
+        const qreal closedHeight = tile->height();
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(tile->IsExpanded());
+        ASSERT_TRUE(PumpUntil([&] { return tile->height() > closedHeight; }));
+        EXPECT_TRUE(PumpUntil([&] { return Shows(list, tile); }));
+        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
+        EXPECT_TRUE(Shows(list, tile));
+        Screenshot(u"brand-episodes-open-"_s + layout);
+
+        Key(Qt::Key_Return);
+        EXPECT_FALSE(tile->IsExpanded());
+        EXPECT_TRUE(PumpUntil([&] { return tile->height() == closedHeight && Shows(list, tile); }));
+
+        Key(Qt::Key_Down);
+        ASSERT_TRUE(PumpUntil([&] { return selection->SelectedIndex() == 7; }));
+        auto* last = TileAt(list, 7);
+        ASSERT_TRUE(PumpUntil([&] { return Shows(list, last); }));
+        auto* region = last->findChild<QQuickItem*>(u"TappedExpanderRegion"_s);
+        ASSERT_NE(region, nullptr);
+        Click(region);
+        EXPECT_TRUE(last->IsExpanded());
+        EXPECT_TRUE(PumpUntil([&] { return last->height() > closedHeight && Shows(list, last); }));
     }
 
     rewinda::testing::StubService stub;
@@ -210,14 +300,16 @@ TEST_F(BrandHubPageTest, SeriesSectionsMyListAboutAndPlay) {
     Screenshot(u"about-this-programme"_s);
     page->CloseChildModalDialog();
 
-    // Play from a series' episode list ends at the player page.
+    // A click on the picture of an episode in a series' list plays it: the road ends at the player page.
     page = Open(u"quarry-street"_s);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubEpisodesView"; }));
-    auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(page->ContentFrame()->Content());
-    const auto list = qobject_cast<shell::BrandHubEpisodesViewModel*>(episodes->ViewModel())->Episodes();
-    ASSERT_FALSE(list.isEmpty());
-    episodes->playEpisode(list.first().get());
+    QQuickItem* list = EpisodesOf(page, 8);
+    ASSERT_NE(list, nullptr);
+    auto* first = TileAt(list, 0);
+    ASSERT_NE(first, nullptr);
+    auto* picture = first->findChild<QQuickItem*>(u"playTapRegion"_s);
+    ASSERT_NE(picture, nullptr);
+    Click(picture);
     ASSERT_TRUE(PumpUntil([&] {
         return content->CurrentSourcePageType() == u"PlayerPageView" || RootShows(u"PlayerPageView"_s);
     })) << content->CurrentSourcePageType().toStdString();
@@ -288,6 +380,11 @@ TEST_F(BrandHubPageTest, BrandTileOfTheHomePageOpensTheBrandPage) {
 
 namespace {
 
+class BrandHubConsolePageTest : public BrandHubPageTest {
+protected:
+    bool ConsoleWindow() const override { return true; }
+};
+
 // The desktop family, where the window's width chooses the brand page's layout: below 1024 pixels the
 // section menu is a drop-down.
 class BrandHubNarrowPageTest : public BrandHubPageTest {
@@ -313,13 +410,43 @@ protected:
             episodes ? qobject_cast<shell::BrandHubEpisodesViewModel*>(episodes->ViewModel()) : nullptr;
         return evm != nullptr ? evm->Episodes().size() : -1;
     }
-    void Click(QQuickItem* item) {
-        QTest::mouseClick(app->Window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
 };
 
 }  // namespace
+
+TEST_F(BrandHubConsolePageTest, ExpandingAnEpisodeKeepsTheSelectedOneInViewAndAboutIsAKeyAway) {
+    ExpandingKeepsTheSelectedEpisodeInView(u"console"_s);
+    // In the open tile, Right from the expander reaches About; Return opens it over the section.
+    auto* episodes = qobject_cast<views::BrandHubEpisodesView*>(
+        qobject_cast<views::BrandHubView*>(content->Content())->ContentFrame()->Content());
+    ASSERT_NE(episodes, nullptr);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] {
+        return episodes->ChildModalDialogFrame() != nullptr &&
+               episodes->ChildModalDialogFrame()->CurrentSourcePageType() == u"AboutThisEpisodeView";
+    }));
+}
+
+namespace {
+
+// The same brand page in the desktop layout.
+class BrandHubDesktopPageTest : public BrandHubPageTest {
+protected:
+    BrandHubDesktopPageTest() : BrandHubPageTest(u"Windows.Desktop"_s) {}
+};
+
+}  // namespace
+
+TEST_F(BrandHubDesktopPageTest, ExpandingAnEpisodeKeepsTheSelectedOneInView) {
+    ExpandingKeepsTheSelectedEpisodeInView(u"desktop"_s);
+    // Play from the keyboard runs the playback road.
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] {
+        return content->CurrentSourcePageType() == u"PlayerPageView" || RootShows(u"PlayerPageView"_s);
+    })) << content->CurrentSourcePageType().toStdString();
+}
 
 TEST_F(BrandHubNarrowPageTest, DropDownChoosesSectionsByKeyAndPointerAndHandsOverToTheSideMenu) {
     ASSERT_TRUE(Resize(480, 800));
