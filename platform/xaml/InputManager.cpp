@@ -21,21 +21,6 @@ bool IsTextEntry(const QQuickItem* item) {
     return item != nullptr && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
 }
 
-std::optional<FocusNavigationDirection> DirectionOf(VirtualKey key) {
-    switch (key) {
-        case VirtualKey::Left:
-            return FocusNavigationDirection::Left;
-        case VirtualKey::Right:
-            return FocusNavigationDirection::Right;
-        case VirtualKey::Up:
-            return FocusNavigationDirection::Up;
-        case VirtualKey::Down:
-            return FocusNavigationDirection::Down;
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 InputManager::InputManager(QQuickWindow* window)
@@ -178,7 +163,7 @@ bool InputManager::HandleLeftOver(VirtualKey key, VirtualKey original, bool repe
     if (key == VirtualKey::Left && altOnly) {
         return SystemNavigationManager::GetForCurrentView()->RaiseBackRequested();
     }
-    if (auto direction = DirectionOf(key)) {
+    if (auto direction = KeyMapping::DirectionOf(key)) {
         if (QQuickItem* target = XYFocus::TargetOf(focused, *direction)) {
             return FocusManager::Focus(target, FocusState::Keyboard);
         }

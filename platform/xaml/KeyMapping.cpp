@@ -88,6 +88,21 @@ int KeyMapping::ToQtKey(VirtualKey key) {
     return 0;
 }
 
+std::optional<FocusNavigationDirection> KeyMapping::DirectionOf(VirtualKey key) {
+    switch (key) {
+        case VirtualKey::Left:
+            return FocusNavigationDirection::Left;
+        case VirtualKey::Right:
+            return FocusNavigationDirection::Right;
+        case VirtualKey::Up:
+            return FocusNavigationDirection::Up;
+        case VirtualKey::Down:
+            return FocusNavigationDirection::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
 VirtualKey KeyMapping::MappedKey(VirtualKey original) {
     switch (original) {
         case VirtualKey::GamepadA:

@@ -23,6 +23,9 @@ public:
     // presses there, if any (Enter A, Escape B, F3 X, F4 Y, arrows d-pad, Page Up/Down left/right trigger,
     // Home/End left/right shoulder, F1 Menu, F2 View).
     static std::optional<VirtualKey> ConsoleButtonForQtKey(int qtKey);
+
+    // The focus direction of an arrow key; none for any other key.
+    static std::optional<FocusNavigationDirection> DirectionOf(VirtualKey key);
 };
 
 }  // namespace rewinda::platform::xaml

@@ -3,8 +3,6 @@
 #include <QQmlProperty>
 #include <QQuickWindow>
 
-#include <optional>
-
 #include "platform/xaml/FocusManager.h"
 #include "platform/xaml/InputManager.h"
 #include "platform/xaml/KeyMapping.h"
@@ -17,25 +15,6 @@ namespace rewinda::uikit {
 using platform::xaml::FocusNavigationDirection;
 using platform::xaml::KeyRoutedEventArgs;
 using platform::xaml::VirtualKey;
-
-namespace {
-
-std::optional<FocusNavigationDirection> DirectionOf(VirtualKey key) {
-    switch (key) {
-        case VirtualKey::Up:
-            return FocusNavigationDirection::Up;
-        case VirtualKey::Down:
-            return FocusNavigationDirection::Down;
-        case VirtualKey::Left:
-            return FocusNavigationDirection::Left;
-        case VirtualKey::Right:
-            return FocusNavigationDirection::Right;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
 
 void ComboBoxEx::SetChooseItemPrompt(const QString& prompt) {
     if (_prompt != prompt) {
@@ -94,7 +73,7 @@ void ComboBoxEx::OnAttached() {
                       if (IsDropDownOpen()) {
                           return;
                       }
-                      const auto direction = DirectionOf(e->Key());
+                      const auto direction = platform::xaml::KeyMapping::DirectionOf(e->Key());
                       if (!direction) {
                           return;
                       }
