@@ -2,45 +2,20 @@
 
 #include "data/foundation/DeviceFamily.h"
 #include "data/foundation/Strings.h"
-#include "shell/navigation/NavigationParameter.h"
-#include "uikit/design/Theme.h"
 #include "views/tiles/BrandPlayableContentTileViewModel.h"
 #include "views/tiles/CatchupPlayableContentTileViewModel.h"
 
 namespace rewinda::views {
 
-OosPlayableContentTileView::OosPlayableContentTileView(QQuickItem* parent) : QQuickItem(parent) {}
+OosPlayableContentTileView::OosPlayableContentTileView(QQuickItem* parent)
+    : PlayableContentTileHost(parent) {}
 
-void OosPlayableContentTileView::SetStyling(StylingType value) {
-    _stylingType = value;
-    Q_EMIT stylingChanged();
-    Initialise();
-}
-
-void OosPlayableContentTileView::SetDataContext(const QVariant& value) {
-    _dataContext = value;
-    Q_EMIT dataContextChanged();
-    Initialise();
-}
-
-void OosPlayableContentTileView::Initialise() {
-    const auto item = shell::NavigationParameter::ToObject(_dataContext);
-    if (!item || !_stylingType) {
-        return;
+std::unique_ptr<PlayableContentTileViewModel> OosPlayableContentTileView::CreateViewModel(
+    StylingType styling) const {
+    if (styling == StylingType::BrandHub) {
+        return std::make_unique<BrandPlayableContentTileViewModel>();
     }
-    if (!_vm) {
-        if (*_stylingType == StylingType::BrandHub) {
-            _vm = std::make_unique<BrandPlayableContentTileViewModel>();
-        } else {
-            _vm = std::make_unique<CatchupPlayableContentTileViewModel>();
-        }
-        Q_EMIT viewModelChanged();
-    }
-    _vm->SetContent(item);
-}
-
-QColor OosPlayableContentTileView::PlayFill() const {
-    return _playBrush.isValid() ? _playBrush : uikit::Theme::Instance().Accent();
+    return std::make_unique<CatchupPlayableContentTileViewModel>();
 }
 
 void OosPlayableContentTileView::SetPlayTextString(const QString& value) {

@@ -1,6 +1,5 @@
 #include "views/tiles/PlayableContentTileView.h"
 
-#include "shell/navigation/NavigationParameter.h"
 #include "uikit/design/Theme.h"
 #include "views/tiles/BrandPlayableContentTileViewModel.h"
 #include "views/tiles/CatchupPlayableContentTileViewModel.h"
@@ -9,56 +8,44 @@
 
 namespace rewinda::views {
 
-PlayableContentTileView::PlayableContentTileView(QQuickItem* parent) : QQuickItem(parent) {}
+PlayableContentTileView::PlayableContentTileView(QQuickItem* parent) : PlayableContentTileHost(parent) {}
 
-void PlayableContentTileView::SetStyling(StylingType value) {
-    _stylingType = value;
-    Q_EMIT stylingChanged();
-}
-
-void PlayableContentTileView::SetDataContext(const QVariant& value) {
-    _dataContext = value;
-    Q_EMIT dataContextChanged();
-    TryInitialise(value);
+void PlayableContentTileView::OnDataContextChanged() {
+    Initialise();
     // A recycled tile starts closed.
     if (_isExpanderShown) {
         SetExpanderChecked(false);
     }
 }
 
-void PlayableContentTileView::TryInitialise(const QVariant& content) {
-    const auto item = shell::NavigationParameter::ToObject(content);
-    if (!item || !_stylingType) {
-        return;
+std::unique_ptr<PlayableContentTileViewModel> PlayableContentTileView::CreateViewModel(
+    StylingType styling) const {
+    std::unique_ptr<PlayableContentTileViewModel> viewModel;
+    switch (styling) {
+        case StylingType::BrandHub:
+            viewModel = std::make_unique<BrandPlayableContentTileViewModel>();
+            break;
+        case StylingType::ContinueWatching:
+            viewModel = std::make_unique<ContinueWatchingPlayableContentTileViewModel>();
+            break;
+        case StylingType::History:
+            viewModel = std::make_unique<HistoryPlayableContentTileViewModel>();
+            break;
+        default:
+            viewModel = std::make_unique<CatchupPlayableContentTileViewModel>();
+            break;
     }
-    if (!_viewModel) {
-        switch (*_stylingType) {
-            case StylingType::BrandHub:
-                _viewModel = std::make_unique<BrandPlayableContentTileViewModel>();
-                break;
-            case StylingType::ContinueWatching:
-                _viewModel = std::make_unique<ContinueWatchingPlayableContentTileViewModel>();
-                break;
-            case StylingType::History:
-                _viewModel = std::make_unique<HistoryPlayableContentTileViewModel>();
-                break;
-            default:
-                _viewModel = std::make_unique<CatchupPlayableContentTileViewModel>();
-                break;
-        }
-        if (_hasProgressList) {
-            _viewModel->SetProgressList(_progressList);
-        }
-        Q_EMIT viewModelChanged();
+    if (_hasProgressList) {
+        viewModel->SetProgressList(_progressList);
     }
-    _viewModel->SetContent(item);
+    return viewModel;
 }
 
 void PlayableContentTileView::SetProgressList(ProgressList value) {
     _progressList = std::move(value);
     _hasProgressList = true;
-    if (_viewModel) {
-        _viewModel->SetProgressList(_progressList);
+    if (ViewModel() != nullptr) {
+        ViewModel()->SetProgressList(_progressList);
     }
 }
 
@@ -78,10 +65,6 @@ void PlayableContentTileView::SetPlayIconBrush(const QColor& value) {
 
 QColor PlayableContentTileView::PlayIconForeground() const {
     return _playIconBrush.isValid() ? _playIconBrush : uikit::Theme::Instance().IconForeground();
-}
-
-QColor PlayableContentTileView::PlayFill() const {
-    return _playBrush.isValid() ? _playBrush : uikit::Theme::Instance().Accent();
 }
 
 void PlayableContentTileView::SetExpanderChecked(std::optional<bool> value) {
