@@ -4,7 +4,9 @@
 
 #include "data/foundation/IoC.h"
 #include "platform/mvvm/Messenger.h"
+#include "platform/xaml/FocusManager.h"
 #include "platform/xaml/InputEventArgs.h"
+#include "platform/xaml/InputPane.h"
 #include "platform/xaml/SystemNavigationManager.h"
 #include "shell/messages/SignInMessages.h"
 #include "shell/viewmodels/brand/AboutThisProgrammeDialogModel.h"
@@ -165,6 +167,16 @@ void BrandHubView::BrandHubView_BackRequested(platform::xaml::BackRequestedEvent
     if (_menuList && _contentFrame && focused != nullptr && IsInside(focused, _contentFrame)) {
         _menuList->forceActiveFocus(Qt::OtherFocusReason);
     }
+}
+
+void BrandHubView::signInVisualStateChanged(const QString& state) {
+    if (state == u"SigningInVisualState") {
+        if (_signInView) {
+            platform::xaml::FocusManager::Focus(_signInView, platform::xaml::FocusState::Programmatic);
+        }
+        return;
+    }
+    platform::xaml::InputPane::GetForCurrentView()->TryHide();
 }
 
 void BrandHubView::SignInRequiredMessageReceived() {

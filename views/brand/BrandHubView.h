@@ -51,6 +51,9 @@ public:
     Q_INVOKABLE void showAboutThisProgramme();
     // Runs the menu item's action (play the Watch episode, add to or remove from My List).
     Q_INVOKABLE void actionMenuItem(QObject* item);
+    // The layout's sign-in state changed: signing in gives the form the focus (the layout disables the
+    // section menus meanwhile); any other state puts the on-screen keyboard away.
+    Q_INVOKABLE void signInVisualStateChanged(const QString& state);
 
     // Shows the section of `item` in the content frame (none, or an item of another kind, empties it).
     void MenuSelectionChangedDebounced(QObject* item);

@@ -31,6 +31,16 @@ BrandHubView {
     TavioMediumSizeStateTrigger { id: mediumTrigger }
     TavioLargeSizeStateTrigger { id: largeTrigger }
 
+    // Shown while the embedded sign-in form is open; its section menus are disabled meanwhile.
+    VisualStateGroup {
+        name: "SignInVisualStateGroup"
+        states: [
+            State { name: "SigningInVisualState"; when: !page.menuEnabled },
+            State { name: "NotSigningInVisualState"; when: page.menuEnabled }
+        ]
+        onCurrentStateChanged: page.signInVisualStateChanged(currentState)
+    }
+
     VisualStateGroup {
         id: layoutStates
         name: "LayoutStates"

@@ -7,9 +7,11 @@
 #include "data/foundation/IoC.h"
 #include "data/foundation/models/BrandModel.h"
 #include "platform/xaml/Frame.h"
+#include "platform/xaml/InputPane.h"
 #include "shell/services/IDesignModeService.h"
 #include "shell/viewmodels/brand/BrandDoubles.h"
 #include "shell/viewmodels/brand/BrandHubViewModel.h"
+#include "support/FakeInputPane.h"
 #include "views/base/CoreViewFixture.h"
 #include "views/brand/BrandHubView.h"
 
@@ -113,6 +115,29 @@ TEST_F(BrandHubViewTest, EachKindOfItemHasItsSection) {
         page->MenuSelectionChangedDebounced(item);
         EXPECT_EQ(frame->Content(), nullptr);
     }
+}
+
+// Opening the embedded sign-in form hands it the focus; closing it, in whatever way, puts the
+// on-screen keyboard away.
+TEST_F(BrandHubViewTest, SignInStatesMoveTheFocusAndPutTheKeyboardAway) {
+    FakeInputPane keyboard;
+    platform::xaml::InputPane::SetForCurrentView(&keyboard);
+    QQuickItem form(window->contentItem());
+    form.setActiveFocusOnTab(true);
+    page->SetSignInView(&form);
+
+    page->signInVisualStateChanged(u"SigningInVisualState"_s);
+    EXPECT_TRUE(form.hasActiveFocus());
+    EXPECT_EQ(keyboard.hides, 0);
+    page->signInVisualStateChanged(u"NotSigningInVisualState"_s);
+    EXPECT_EQ(keyboard.hides, 1);
+
+    // Without a form there is nothing to focus, and the keyboard still goes away.
+    page->SetSignInView(nullptr);
+    page->signInVisualStateChanged(u"SigningInVisualState"_s);
+    page->signInVisualStateChanged(u"NotSigningInVisualState"_s);
+    EXPECT_EQ(keyboard.hides, 2);
+    platform::xaml::InputPane::SetForCurrentView(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/navigation/models/SearchModel.h"
 #include "shell/services/IDesignModeService.h"
 #include "shell/viewmodels/search/SearchResultsPageViewModel.h"
+#include "support/FakeInputPane.h"
 #include "tests/shell/viewmodels/ViewModelTestDoubles.h"
 #include "views/ViewsModule.h"
 #include "views/base/CoreViewFixture.h"
@@ -21,23 +22,6 @@ namespace {
 using platform::xaml::FocusManager;
 using platform::xaml::FocusState;
 using platform::xaml::VirtualKey;
-
-// An on-screen keyboard whose shows and hides are counted and whose closing the test raises.
-class FakeInputPane : public platform::xaml::InputPane {
-public:
-    FakeInputPane() : InputPane(nullptr) {}
-    bool TryShow() override {
-        ++shows;
-        return true;
-    }
-    bool TryHide() override {
-        ++hides;
-        return false;
-    }
-    void Close() { emit hiding(); }
-    int shows = 0;
-    int hides = 0;
-};
 
 // The real search layout in a shown window, opened with a query whose answer the test gives.
 class SearchResultsPageViewTest : public CoreViewFixture {
