@@ -26,6 +26,10 @@ FocusScope {
             id: titleTextBlock
             objectName: "TitleTextBlock"
             anchors { left: parent.left; leftMargin: Theme.pageMargin }
+            // Narrow windows shorten the title rather than run it into the count and "View all".
+            width: Math.min(implicitWidth, parent.width - 2 * Theme.pageMargin
+                            - (slice.showSeeAll ? countText.width + seeAll.width + 3 * Theme.spacingM : 0))
+            elide: Text.ElideRight
             text: slice.sliceViewModel ? slice.sliceViewModel.title : ""
             color: Theme.textPrimary
             font.family: Theme.fontFamily
@@ -34,6 +38,7 @@ FocusScope {
         }
 
         Text {
+            id: countText
             objectName: "SliceItemCountTextBlock"
             visible: slice.showSeeAll
             anchors { left: titleTextBlock.right; leftMargin: Theme.spacingM; baseline: titleTextBlock.baseline }
