@@ -50,6 +50,8 @@ SearchResultsPageView {
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
+                    leftPadding: Theme.spacingM
+                    rightPadding: Theme.spacingM
                     text: page.vm ? page.vm.queryText : ""
                     background: Rectangle {
                         radius: Theme.radiusS
