@@ -94,6 +94,7 @@ SearchResultsPageView {
             }
 
             Spinner {
+                objectName: "busySpinner"
                 anchors { top: header.bottom; topMargin: Theme.spacingXl; horizontalCenter: parent.horizontalCenter }
                 isActive: page.vm ? page.vm.isWorking : false
             }
