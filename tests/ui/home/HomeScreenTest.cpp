@@ -425,6 +425,13 @@ TEST_F(ConsoleHomeScreenTest, SearchPageShowsTheLatestAnswerWithPicturesAndKeeps
     for (const QRect& region : pictures) {
         EXPECT_GT(Colours(shot, region), 1) << "result picture is blank";
     }
+    // Each tile fits its cell on the console's larger type, so its texts stay inside its focus ring.
+    QList<QQuickItem*> images;
+    Collect(page, QStringLiteral("tileImage"), images);
+    for (QQuickItem* image : images) {
+        QQuickItem* tile = image->parentItem();
+        EXPECT_LE(tile->implicitHeight(), tile->parentItem()->height() + 0.5);
+    }
 
     // Any other page clears the query: coming back to search finds an empty field.
     MenuTo(kConsoleHome);
