@@ -36,6 +36,8 @@ FocusScope {
             color: Theme.textPrimary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
+            leftPadding: Theme.spacingM
+            rightPadding: Theme.spacingM
             background: Rectangle {
                 radius: Theme.radiusS
                 color: Theme.surfaceRaised

@@ -50,6 +50,8 @@ SearchResultsPageView {
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
+                    leftPadding: Theme.spacingM
+                    rightPadding: Theme.spacingM
                     text: page.vm ? page.vm.queryText : ""
                     background: Rectangle {
                         radius: Theme.radiusS
@@ -92,6 +94,7 @@ SearchResultsPageView {
             }
 
             Spinner {
+                objectName: "busySpinner"
                 anchors { top: header.bottom; topMargin: Theme.spacingXl; horizontalCenter: parent.horizontalCenter }
                 isActive: page.vm ? page.vm.isWorking : false
             }
@@ -107,8 +110,12 @@ SearchResultsPageView {
                 objectName: "itemGridView"
                 anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
                           topMargin: Theme.spacingM; leftMargin: Theme.pageMargin; rightMargin: Theme.pageMargin }
+                // Cells are as tall as the tallest tile shown, so that no tile's texts run out of its cell
+                // (and out of its focus ring) whatever the font sizes of the family.
+                property real tallestTile: 0
                 cellWidth: width / page.columns
-                cellHeight: cellWidth * 424 / 752 + Theme.controlHeight * 2.5
+                cellHeight: Math.max(cellWidth * 424 / 752 + Theme.controlHeight * 2.5, tallestTile + 2 * Theme.spacingS)
+                onModelChanged: tallestTile = 0
                 clip: true
                 keyNavigationEnabled: true
                 keyNavigationWraps: false
@@ -135,6 +142,7 @@ SearchResultsPageView {
                         BrandTileUserControlVB {
                             width: parent.width
                             brand: cell.modelData.wrappedValue
+                            onImplicitHeightChanged: itemGridView.tallestTile = Math.max(itemGridView.tallestTile, implicitHeight)
                         }
                     }
                     MouseArea {

@@ -47,7 +47,15 @@ QString BrandTileUserControlVB::Summary() const {
 }
 
 QString BrandTileUserControlVB::ImageHref() const {
-    return _brand && _brand->Image() ? _brand->Image()->Href() : QString();
+    if (!_brand) {
+        return {};
+    }
+    if (_brand->Image() && !_brand->Image()->Href().isEmpty()) {
+        return _brand->Image()->Href();
+    }
+    // Brands read from the catalogue's feeds (search, A-Z) carry only the received link, not the
+    // gateway's image record; without it their tiles would stay blank.
+    return _brand->ImageLink().toString();
 }
 
 QString BrandTileUserControlVB::SummaryHeader() const {

@@ -36,7 +36,8 @@ public:
     // The episode count as the programme type tells it; none without episodes.
     QString SummaryHeader() const;
     static QString GetSummaryHeader(const data::BrandModel* brand);
-    // The brand's image address, for the layout's image.
+    // The brand's image address, for the layout's image: the gateway's image record when there is one,
+    // else the link the catalogue feed gave.
     QString ImageHref() const;
 
     QObject* SliceItemObject() const { return _sliceItem; }

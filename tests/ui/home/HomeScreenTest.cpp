@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/ServiceLocator.h"
 #include "data/cms/config/DeploymentSettings.h"
+#include "data/foundation/DeviceFamily.h"
 #include "platform/storage/StorageFolder.h"
 #include "platform/xaml/AppWindow.h"
 #include "platform/xaml/FocusManager.h"
@@ -37,9 +38,12 @@ using platform::xaml::VirtualKey;
 
 namespace {
 
-// The application against the real stub, taken past the welcome page to its home page.
+// The application against the real stub, taken past the welcome page to its home page; on the desktop
+// layout unless a test picks another device family.
 class HomeScreenTest : public ::testing::Test {
 protected:
+    explicit HomeScreenTest(QString deviceFamily = {}) : _family(std::move(deviceFamily)) {}
+
     void SetUp() override {
         QString error;
         ASSERT_TRUE(stub.Start(&error)) << error.toStdString();
@@ -47,10 +51,18 @@ protected:
         data::DeploymentSettings::Install(
             std::make_shared<const data::DeploymentSettings>(data::DeploymentSettings::FromJson(
                 rewinda::testing::StubDeploymentJson(stub.BaseUrl()), QStringLiteral("stub"))));
+        _previousFamily = data::DeviceFamily::Current()->Identifier();
+        if (!_family.isEmpty()) {
+            data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_family);
+        }
         app::App::Options options;
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
         options.quit = [] {};
         app = std::make_unique<app::App>(options);
+        if (IsConsole()) {
+            app->Window()->SetConsole(true);
+            platform::xaml::InputManager::For(app->Window())->SetConsoleKeyboard(true);
+        }
         app->Launch();
         ASSERT_TRUE(
             rewinda::testing::PumpUntil([&] { return Root()->CurrentSourcePageType() == u"WelcomeView"; }));
@@ -58,13 +70,20 @@ protected:
         ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Menu() != nullptr && Home() != nullptr; }));
     }
     void TearDown() override {
+        // Leaves the design system in the desktop layout for whatever runs next in this process.
+        if (app) {
+            app->Window()->SetConsole(false);
+        }
         app.reset();
         rewinda::testing::PumpFor(std::chrono::milliseconds(300));
         app::ServiceLocator::Reset();
         shell::Initialiser::Reset();
         shell::SuspensionManager::Reset();
         shell::AppOrientationStack::Reset();
+        data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_previousFamily);
     }
+
+    bool IsConsole() const { return _family == data::DeviceFamily::XboxIdentifier; }
 
     platform::xaml::Frame* Root() const { return app->Window()->RootFrame(); }
     views::MenuView* Menu() const { return qobject_cast<views::MenuView*>(Root()->Content()); }
@@ -90,6 +109,10 @@ protected:
     rewinda::testing::StubService stub;
     QTemporaryDir dataDir;
     std::unique_ptr<app::App> app;
+
+private:
+    QString _family;
+    QString _previousFamily;
 };
 
 // Every item under `root` named `name`, through the visual tree (delegates have no QObject parent chain).
@@ -119,6 +142,22 @@ int Colours(const QImage& image, const QRect& region) {
     return int(colours.size());
 }
 
+// The loaded tile pictures under `root` that lie wholly inside the window (lists also keep rows ready
+// beyond their edges, where a sliver shows nothing).
+QList<QRect> ShownPictures(QQuickItem* root) {
+    const QRectF window(0, 0, root->window()->width(), root->window()->height());
+    QList<QQuickItem*> all;
+    Collect(root, QStringLiteral("tileImage"), all);
+    QList<QRect> shown;
+    for (auto* item : all) {
+        const QRectF onScreen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (item->property("status").toInt() == 2 && item->isVisible() && window.contains(onScreen)) {
+            shown.append(onScreen.toRect());
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 TEST_F(HomeScreenTest, LandsOnAFilledHomePageAndMovesThroughMenuRowsAndSearch) {
@@ -128,20 +167,10 @@ TEST_F(HomeScreenTest, LandsOnAFilledHomePageAndMovesThroughMenuRowsAndSearch) {
     ASSERT_TRUE(vm->HeroSlice() && vm->HeroSlice()->Slice());
     EXPECT_EQ(vm->HeroSlice()->Slice()->Title(), QStringLiteral("Featured"));
 
-    // Tile pictures arrive: the hero tiles are no longer the flat placeholder. Only tiles wholly on
-    // screen count: the list also keeps rows ready below its edge, where a sliver shows nothing.
-    const QRectF window(0, 0, app->Window()->width(), app->Window()->height());
+    // Tile pictures arrive: the hero tiles are no longer the flat placeholder.
     QList<QRect> tiles;
     ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
-        tiles.clear();
-        QList<QQuickItem*> all;
-        Collect(Home(), QStringLiteral("tileImage"), all);
-        for (auto* item : all) {
-            const QRectF onScreen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (item->property("status").toInt() == 2 && item->isVisible() && window.contains(onScreen)) {
-                tiles.append(onScreen.toRect());
-            }
-        }
+        tiles = ShownPictures(Home());
         return tiles.size() >= 3;
     }));
     rewinda::testing::PumpFor(std::chrono::milliseconds(300));
@@ -300,4 +329,272 @@ TEST_F(HomeScreenTest, LeavingTheHomePageClosesItsFocusTransition) {
     // Closed on leaving, before the page unloads.
     EXPECT_TRUE(manager.isNull());
     EXPECT_EQ(container->TransitionManager(), nullptr);
+}
+
+namespace {
+
+// The console layout, driven by the controller.
+class ConsoleHomeScreenTest : public HomeScreenTest {
+protected:
+    ConsoleHomeScreenTest() : HomeScreenTest(data::DeviceFamily::XboxIdentifier.toString()) {}
+
+    QString ContentPage() const { return Menu()->ContentFrame()->CurrentSourcePageType(); }
+    QQuickItem* ConsoleMenu() const { return Named(Menu(), QStringLiteral("XboxMenuListView")); }
+    // Moves the console menu to the entry `index` by the d-pad; the menu opens its page.
+    void MenuTo(int index) {
+        for (int i = 0; i < 4 && !ConsoleMenu()->hasActiveFocus(); ++i) {
+            Button(VirtualKey::GamepadDPadLeft);
+        }
+        ASSERT_TRUE(ConsoleMenu()->hasActiveFocus());
+        for (int i = 0; i < 10 && ConsoleMenu()->property("currentIndex").toInt() != index; ++i) {
+            Button(ConsoleMenu()->property("currentIndex").toInt() < index ? VirtualKey::GamepadDPadDown
+                                                                           : VirtualKey::GamepadDPadUp);
+        }
+        ASSERT_EQ(ConsoleMenu()->property("currentIndex").toInt(), index);
+    }
+    void Type(const char* text) {
+        for (const char* c = text; *c != 0; ++c) {
+            QTest::keyClick(app->Window(), *c);
+        }
+        rewinda::testing::PumpFor(std::chrono::milliseconds(50));
+    }
+    void SelectAllAndType(const char* text) {
+        QTest::keyClick(app->Window(), Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+    }
+    static QStringList Titles(const shell::SearchResultsPageViewModel* vm) {
+        QStringList titles;
+        for (const auto& result : vm->Results()) {
+            titles.append(result->WrappedValue()->BrandWebSafeTitle());
+        }
+        return titles;
+    }
+};
+
+constexpr int kConsoleHome = 1;
+constexpr int kConsoleSearch = 5;
+
+}  // namespace
+
+TEST_F(ConsoleHomeScreenTest, SearchPageShowsTheLatestAnswerWithPicturesAndKeepsItsQueryOnlyForABrand) {
+    MenuTo(kConsoleSearch);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return ContentPage() == u"SearchResultsPageView"; }));
+    QPointer<views::CoreView> page = qobject_cast<views::CoreView*>(Menu()->ContentFrame()->Content());
+    QPointer<shell::SearchResultsPageViewModel> vm =
+        qobject_cast<shell::SearchResultsPageViewModel*>(page->ViewModel());
+    ASSERT_NE(vm, nullptr);
+    Button(VirtualKey::GamepadDPadRight);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Focused() == Named(page, u"searchTextBox"_qs); }));
+
+    // The answer for "the" comes late: the page is busy meanwhile, and the later query's answer stands.
+    ASSERT_TRUE(stub.AddFault({{QStringLiteral("path"), QStringLiteral("/pmlsd/search/Rewinda/the\\.atom")},
+                               {QStringLiteral("delayMs"), 1500},
+                               {QStringLiteral("count"), 1}}));
+    Type("the");
+    QQuickItem* spinner = Named(page, u"busySpinner"_qs);
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_TRUE(rewinda::testing::PumpUntil(
+        [&] { return vm->IsWorking() && spinner->property("showing").toBool(); }));
+    Type(" lo");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return vm->HasResults(); }));
+    EXPECT_EQ(Titles(vm), QStringList{u"the-long-meadow"_qs});
+    rewinda::testing::PumpFor(std::chrono::milliseconds(2000));  // the late answer has arrived by now
+    EXPECT_EQ(Titles(vm), QStringList{u"the-long-meadow"_qs});
+    EXPECT_EQ(vm->QueryText(), u"the lo"_qs);
+    EXPECT_FALSE(vm->IsWorking());
+    EXPECT_FALSE(spinner->property("showing").toBool());
+
+    // Nothing found: the no-results text, and Enter hands focus straight back to the field.
+    SelectAllAndType("zzq");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return vm->IsNothingToShow(); }));
+    EXPECT_TRUE(Named(page, u"NoItemsToShowPanel"_qs)->isVisible());
+    Button(VirtualKey::GamepadA);
+    EXPECT_EQ(Focused(), Named(page, u"searchTextBox"_qs));
+
+    // Results with their pictures: a result picture is not the flat placeholder.
+    SelectAllAndType("the");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return vm->Results().size() == 3; }));
+    EXPECT_FALSE(Named(page, u"NoItemsToShowPanel"_qs)->isVisible());
+    QList<QRect> pictures;
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
+        pictures = ShownPictures(page);
+        return pictures.size() == 3;
+    }));
+    rewinda::testing::PumpFor(std::chrono::milliseconds(300));
+    const QImage shot = app->Window()->grabWindow();
+    for (const QRect& region : pictures) {
+        EXPECT_GT(Colours(shot, region), 1) << "result picture is blank";
+    }
+    // Each tile fits its cell on the console's larger type, so its texts stay inside its focus ring.
+    QList<QQuickItem*> images;
+    Collect(page, QStringLiteral("tileImage"), images);
+    for (QQuickItem* image : images) {
+        QQuickItem* tile = image->parentItem();
+        EXPECT_LE(tile->implicitHeight(), tile->parentItem()->height() + 0.5);
+    }
+
+    // Any other page clears the query: coming back to search finds an empty field.
+    MenuTo(kConsoleHome);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return ContentPage() == u"HomeView"; }));
+    if (vm) {
+        EXPECT_EQ(vm->QueryText(), u""_qs);
+    }
+    MenuTo(kConsoleSearch);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return ContentPage() == u"SearchResultsPageView"; }));
+    page = qobject_cast<views::CoreView*>(Menu()->ContentFrame()->Content());
+    vm = qobject_cast<shell::SearchResultsPageViewModel*>(page->ViewModel());
+    EXPECT_EQ(Named(page, u"searchTextBox"_qs)->property("text").toString(), u""_qs);
+    EXPECT_TRUE(vm->Results().isEmpty());
+
+    // A in the field moves to the results, A on a result opens its brand, and the query stays.
+    Button(VirtualKey::GamepadDPadRight);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Focused() == Named(page, u"searchTextBox"_qs); }));
+    Type("night");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return vm->HasResults(); }));
+    Button(VirtualKey::GamepadA);
+    ASSERT_TRUE(rewinda::testing::PumpUntil(
+        [&] { return Focused() != nullptr && Named(page, u"itemGridView"_qs)->isAncestorOf(Focused()); }));
+    Button(VirtualKey::GamepadA);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return ContentPage() == u"BrandHubView"; }));
+    ASSERT_FALSE(vm.isNull());
+    EXPECT_EQ(vm->QueryText(), u"night"_qs);
+}
+
+namespace {
+
+QQuickItem* ItemAt(QQuickItem* list, int index) {
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+    return item;
+}
+
+void Click(QQuickWindow* window, const QQuickItem* item) {
+    QTest::mouseClick(window, Qt::LeftButton, {}, SceneRect(item).center().toPoint());
+    rewinda::testing::PumpFor(std::chrono::milliseconds(100));
+}
+
+constexpr int kWideSearch = 0;
+constexpr int kWideHome = 1;
+
+}  // namespace
+
+TEST_F(HomeScreenTest, TheSearchPopupOpensAChosenSuggestionByKeysOrPointerWhileEnterStaysInTheField) {
+    auto* menuVm = qobject_cast<shell::MenuViewModel*>(Menu()->ViewModel());
+    QQuickItem* menuList = Named(Menu(), QStringLiteral("WideScreenMenuListView"));
+    QQuickItem* overlay = app->Window()->contentItem();  // popups live in the window's overlay
+    const auto contentPage = [&] { return Menu()->ContentFrame()->CurrentSourcePageType(); };
+    const auto type = [&](const char* text) {
+        QTest::keyClick(app->Window(), Qt::Key_A, Qt::ControlModifier);
+        for (const char* c = text; *c != 0; ++c) {
+            QTest::keyClick(app->Window(), *c);
+        }
+    };
+
+    // The pointer opens search from the menu's search entry; nothing found shows the no-results text.
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return ItemAt(menuList, kWideSearch) != nullptr; }));
+    Click(app->Window(), ItemAt(menuList, kWideSearch));
+    ASSERT_EQ(Menu()->ViewModeState(), QStringLiteral("SearchOpened"));
+    QQuickItem* popup = Named(overlay, QStringLiteral("WideScreenSearchGrid"));
+    ASSERT_NE(popup, nullptr);
+    QQuickItem* field = Named(popup, QStringLiteral("searchTextBox"));
+    EXPECT_EQ(Focused(), field);
+    type("zzq");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return menuVm->IsNothingToShow(); }));
+    EXPECT_TRUE(Named(popup, QStringLiteral("NoItemsToShowPanel"))->isVisible());
+
+    // Suggestions replace the older ones; Enter in the field opens nothing and leaves search open.
+    type("the");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return menuVm->LimitedSearchResults()->Count() == 3; }));
+    EXPECT_FALSE(Named(popup, QStringLiteral("NoItemsToShowPanel"))->isVisible());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Menu()->ViewModeState(), QStringLiteral("SearchOpened"));
+    EXPECT_EQ(contentPage(), QStringLiteral("HomeView"));
+    EXPECT_EQ(Focused(), field);
+
+    // Down selects the first suggestion and Return opens its brand; search closes and clears.
+    Press(Qt::Key_Down);
+    QQuickItem* suggestions = Named(popup, QStringLiteral("limitedSearchResults"));
+    EXPECT_TRUE(suggestions->hasActiveFocus());
+    EXPECT_EQ(suggestions->property("currentIndex").toInt(), 0);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"BrandHubView"; }));
+    EXPECT_EQ(Menu()->ViewModeState(), QStringLiteral("SearchClosed"));
+    EXPECT_EQ(menuVm->QueryText(), QStringLiteral(""));
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"HomeView"; }));
+
+    // The controller opens search from the menu and a suggestion; the pointer chooses one too.
+    for (int i = 0; i < 4 && !menuList->hasActiveFocus(); ++i) {
+        Button(VirtualKey::GamepadDPadUp);
+    }
+    for (int i = 0; i < 4 && menuList->property("currentIndex").toInt() != kWideSearch; ++i) {
+        Button(VirtualKey::GamepadDPadLeft);
+    }
+    Button(VirtualKey::GamepadA);
+    ASSERT_EQ(Menu()->ViewModeState(), QStringLiteral("SearchOpened"));
+    type("night");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return menuVm->LimitedSearchResults()->Count() >= 1; }));
+    Button(VirtualKey::GamepadDPadDown);
+    EXPECT_TRUE(suggestions->hasActiveFocus());
+    Button(VirtualKey::GamepadA);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"BrandHubView"; }));
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"HomeView"; }));
+    Click(app->Window(), ItemAt(menuList, kWideSearch));
+    type("salt");
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return menuVm->LimitedSearchResults()->Count() == 1; }));
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return ItemAt(suggestions, 0) != nullptr; }));
+    Click(app->Window(), ItemAt(suggestions, 0));
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"BrandHubView"; }));
+    EXPECT_EQ(Menu()->ViewModeState(), QStringLiteral("SearchClosed"));
+}
+
+TEST_F(HomeScreenTest, TheResultsPageShowsPicturesAndKeepsItsQueryOnlyForABrandAndBack) {
+    // The desktop menu has no entry for this page; it is opened as the console's menu opens it.
+    auto search = std::make_shared<shell::SearchModel>();
+    search->SetQueryText(QStringLiteral("the"));
+    ASSERT_TRUE(Menu()->ContentFrame()->Navigate(
+        QStringLiteral("SearchResultsPageView"),
+        shell::NavigationParameter::SerializeNavigationParameter(QVariant::fromValue(search))));
+    const auto contentPage = [&] { return Menu()->ContentFrame()->CurrentSourcePageType(); };
+    const auto page = [&] { return qobject_cast<views::CoreView*>(Menu()->ContentFrame()->Content()); };
+    QPointer<shell::SearchResultsPageViewModel> vm;
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
+        vm = page() ? qobject_cast<shell::SearchResultsPageViewModel*>(page()->ViewModel()) : nullptr;
+        return vm && vm->Results().size() == 3;
+    }));
+    QList<QRect> pictures;
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
+        pictures = ShownPictures(page());
+        return pictures.size() == 3;
+    }));
+    rewinda::testing::PumpFor(std::chrono::milliseconds(300));
+    const QImage shot = app->Window()->grabWindow();
+    for (const QRect& region : pictures) {
+        EXPECT_GT(Colours(shot, region), 1) << "result picture is blank";
+    }
+    if (const QByteArray dir = qgetenv("REWINDA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/search-results.png"));
+    }
+
+    // Down from the field focuses the first result; Return opens it; Back shows the same results.
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Focused() == Named(page(), u"searchTextBox"_qs); }));
+    Press(Qt::Key_Down);
+    QQuickItem* grid = Named(page(), u"itemGridView"_qs);
+    ASSERT_TRUE(Focused() != nullptr && grid->isAncestorOf(Focused()));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"BrandHubView"; }));
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"SearchResultsPageView"; }));
+    vm = qobject_cast<shell::SearchResultsPageViewModel*>(page()->ViewModel());
+    EXPECT_EQ(vm->QueryText(), QStringLiteral("the"));
+    EXPECT_EQ(vm->Results().size(), 3);
+    EXPECT_EQ(Named(page(), u"searchTextBox"_qs)->property("text").toString(), QStringLiteral("the"));
+
+    // Another page from the menu clears the query.
+    Click(app->Window(), ItemAt(Named(Menu(), QStringLiteral("WideScreenMenuListView")), kWideHome));
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return contentPage() == u"HomeView"; }));
+    if (vm) {
+        EXPECT_EQ(vm->QueryText(), QStringLiteral(""));
+    }
 }

@@ -56,6 +56,34 @@ TEST(BrandTileTest, SummaryHeaderByProgrammeTypeAndSummaryFallback) {
     EXPECT_EQ(tile.Summary(), QStringLiteral("The long one."));
 }
 
+TEST(BrandTileTest, ThePictureIsTheImageRecordElseTheFeedLink) {
+    struct Case {
+        const char* record;  // null: the brand has no image record
+        const char* link;
+        const char* shown;
+    };
+    const QList<Case> cases{
+        {"http://gw/a.jpg{&resize}", "http://cms/a.jpg", "http://gw/a.jpg{&resize}"},
+        {nullptr, "http://cms/b.jpg", "http://cms/b.jpg"},  // a search or A-Z result
+        {"", "http://cms/c.jpg", "http://cms/c.jpg"},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        auto brand = std::make_shared<data::BrandModel>();
+        if (c.record != nullptr) {
+            auto image = std::make_shared<data::ImageModel>();
+            image->SetHref(QString::fromUtf8(c.record));
+            brand->SetImage(image);
+        }
+        brand->SetImageLink(QUrl(QString::fromUtf8(c.link)));
+        views::BrandTileUserControlVB tile;
+        tile.SetBrand(brand.get());
+        EXPECT_EQ(tile.ImageHref(), QString::fromUtf8(c.shown)) << c.link;
+    }
+    views::BrandTileUserControlVB empty;
+    EXPECT_TRUE(empty.ImageHref().isEmpty());
+}
+
 TEST(EpisodeTileTest, TheHomeScreenUsesTheRowImage) {
     auto episode = std::make_shared<data::EpisodeModel>();
     episode->SetThumbnailImageUrl(QUrl(QStringLiteral("http://127.0.0.1/own.jpg")));
