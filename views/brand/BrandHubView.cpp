@@ -7,6 +7,7 @@
 #include "platform/xaml/FocusManager.h"
 #include "platform/xaml/InputEventArgs.h"
 #include "platform/xaml/InputPane.h"
+#include "platform/xaml/RoutedEvents.h"
 #include "platform/xaml/SystemNavigationManager.h"
 #include "shell/messages/SignInMessages.h"
 #include "shell/viewmodels/brand/AboutThisProgrammeDialogModel.h"
@@ -31,6 +32,14 @@ BrandHubView::BrandHubView(QQuickItem* parent)
     : CoreView(parent), _debouncer(std::make_unique<uikit::PropertyDebouncer>()) {
     RestoreFocusedElementOnNavigatingBack = true;
     SetViewModel(data::IoC::Get<shell::BrandHubViewModel>());
+    // Focus handed to the page itself (on arrival, or from the menu page) goes on to the section menu the
+    // layout shows, so the first key press already moves in it.
+    connect(platform::xaml::RoutedEvents::For(this), &platform::xaml::RoutedEvents::gotFocus, this,
+            [this](platform::xaml::RoutedEventArgs* e) {
+                if (e->OriginalSource() == this && _menuList && _menuList->isVisible()) {
+                    platform::xaml::FocusManager::Focus(_menuList, platform::xaml::FocusState::Programmatic);
+                }
+            });
 }
 
 BrandHubView::~BrandHubView() {

@@ -376,6 +376,11 @@ TEST_F(BrandHubPageTest, BrandTileOfTheHomePageOpensTheBrandPage) {
     auto* page = qobject_cast<views::BrandHubView*>(content->Content());
     EXPECT_EQ(page->BrandViewModel()->Brand()->Title(), title);
     ASSERT_TRUE(PumpUntil([&] { return page->ContentFrame()->Content() != nullptr; }));
+    // The section menu has the focus on arrival: the first key already moves in it.
+    ASSERT_TRUE(PumpUntil([&] { return page->MenuList()->hasActiveFocus(); }));
+    const auto first = page->BrandViewModel()->SelectedMenuItem();
+    Key(Qt::Key_Down);
+    EXPECT_NE(page->BrandViewModel()->SelectedMenuItem(), first);
 }
 
 namespace {
