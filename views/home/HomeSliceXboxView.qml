@@ -42,6 +42,8 @@ HomeSliceXboxViewBase {
                 required property int index
                 required property var modelData
                 objectName: "button" + (index + 1)
+                // The row's first tile takes the focus that enters the row.
+                focus: index === 0
                 sliceItem: modelData
                 sliceViewModel: slice.sliceViewModel
                 width: slice.tileWidth

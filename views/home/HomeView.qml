@@ -105,7 +105,6 @@ HomeView {
             id: hero
             sliceViewModel: page.vm ? page.vm.heroSlice : null
             Component.onCompleted: page.homeHeroSliceXboxViewLoaded(hero)
-            Keys.onDownPressed: slicesListView.forceActiveFocus()
         }
     }
 
