@@ -20,10 +20,13 @@ HomeHeroSliceXboxViewBase {
         width: carousel.rootWidth * carousel.unit
         height: (504 - 24) * carousel.unit * 200 / 360 + Theme.controlHeight * 2.5
 
-        Row {
+        // Each button sits at its own slot from the moment it exists: a row that lays its children out
+        // later would leave them stacked, the last on top of the first, until then.
+        Item {
             id: sliceItemsControl
             objectName: "SliceItemsControl"
-            spacing: 24 * carousel.unit
+            width: carousel.rootWidth * carousel.unit
+            height: childrenRect.height
             transform: Translate {
                 id: tilesGridTransform
                 objectName: "TilesGridTransform"
@@ -42,6 +45,7 @@ HomeHeroSliceXboxViewBase {
                     objectName: "heroButton" + index
                     sliceItem: modelData
                     sliceViewModel: carousel.sliceViewModel
+                    x: index * 504 * carousel.unit
                     width: (504 - 24) * carousel.unit
                     Component.onCompleted: carousel.buttonLoaded(itemButton, modelData)
                     Platform.RoutedEvents.onKeyDown: e => {

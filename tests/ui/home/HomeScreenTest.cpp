@@ -455,6 +455,12 @@ protected:
     views::HomeHeroSliceXboxView* carousel = nullptr;
 };
 
+// The console home page from the moment it is shown, before its rows have arrived.
+class HomeScreenConsoleArrivalTest : public HomeScreenConsoleTest {
+protected:
+    void SetUp() override { HomeScreenTest::SetUp(); }
+};
+
 }  // namespace
 
 // Arriving, the viewer sees one focused tile: the carousel's current item, on screen. Left and Right slide
@@ -529,17 +535,6 @@ TEST_F(HomeScreenConsoleTest, CarouselHoldsTheOnlyFocusRingAndSlidesThroughItsIt
 // carousel stands.
 TEST_F(HomeScreenConsoleTest, PressingACarouselItemOpensItsOwnBrand) {
     ASSERT_TRUE(FocusSettlesOn(HeroButton(0))) << Text(Focused()).toStdString();
-    {
-        QList<QQuickItem*> all;
-        Collect(Home(), QStringLiteral("heroButton0"), all);
-        for (int i = 0; i < 6; ++i)
-            Collect(Home(), QStringLiteral("button%1").arg(i), all);
-        for (int i = 0; i < 6; ++i)
-            Collect(Home(), QStringLiteral("heroButton%1").arg(i), all);
-        for (auto* t : all)
-            qDebug() << t->objectName() << TitleOf(t) << SceneRect(t) << Visible(t) << t->isVisible();
-        qDebug() << "window" << app->Window()->size();
-    }
     QList<int> brands;
     for (int i = 0; i < HeroCount(); ++i) {
         if (HeroButton(i)->property("isEpisode").toBool() == false) {
@@ -575,4 +570,20 @@ TEST_F(HomeScreenConsoleTest, PressingACarouselItemOpensItsOwnBrand) {
     ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Shows(tile); }));
     QTest::mouseClick(app->Window(), Qt::LeftButton, {}, Visible(tile).center().toPoint());
     EXPECT_EQ(OpenedBrand(), firstTitle);
+}
+
+// A click on the first carousel item as soon as it exists opens that item, not one of the items that
+// have not yet slid into their places.
+TEST_F(HomeScreenConsoleArrivalTest, ClickOnTheFirstCarouselItemOpensItsBrand) {
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] {
+        QQuickItem* hero = Named(Home(), QStringLiteral("heroSlice"));
+        first = hero != nullptr ? Named(hero, QStringLiteral("heroButton0")) : nullptr;
+        return first != nullptr && first->isVisible() &&
+               Named(hero, QStringLiteral("heroButton1")) != nullptr;
+    }));
+    const QString title = TitleOf(first);
+    QTest::mouseClick(app->Window(), Qt::LeftButton, {},
+                      first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+    EXPECT_EQ(OpenedBrand(), title);
 }
