@@ -47,7 +47,7 @@ HomeHeroSliceXboxViewBase {
                     sliceViewModel: carousel.sliceViewModel
                     x: index * 504 * carousel.unit
                     width: (504 - 24) * carousel.unit
-                    Component.onCompleted: carousel.buttonLoaded(itemButton, modelData)
+                    Platform.Lifecycle.onLoaded: carousel.buttonLoaded(itemButton, modelData)
                     Platform.RoutedEvents.onKeyDown: e => {
                         if (carousel.buttonKeyDown(itemButton, e.originalKey) || carousel.buttonKeyDown(itemButton, e.key)) {
                             e.handled = true;

@@ -80,9 +80,6 @@ HomeView {
                 onLoaded: {
                     item.sliceViewModel = modelData;
                     item.focus = true;
-                    if (page.consoleLayout) {
-                        page.homeSliceXboxViewLoaded(item);
-                    }
                 }
             }
 
@@ -104,7 +101,8 @@ HomeView {
         HomeHeroSliceXboxView {
             id: hero
             sliceViewModel: page.vm ? page.vm.heroSlice : null
-            Component.onCompleted: page.homeHeroSliceXboxViewLoaded(hero)
+            // Loaded again each time the cached page comes back, which is when focus is restored.
+            Lifecycle.onLoaded: page.homeHeroSliceXboxViewLoaded(hero)
         }
     }
 
@@ -119,7 +117,9 @@ HomeView {
     Component {
         id: sliceXbox
         HomeSliceXboxView {
+            id: slice
             tileWidth: page.tileWidth
+            Lifecycle.onLoaded: page.homeSliceXboxViewLoaded(slice)
         }
     }
 

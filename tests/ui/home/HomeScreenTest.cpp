@@ -587,3 +587,32 @@ TEST_F(HomeScreenConsoleArrivalTest, ClickOnTheFirstCarouselItemOpensItsBrand) {
                       first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
     EXPECT_EQ(OpenedBrand(), title);
 }
+
+// Back from a brand opened from a row puts focus back on that row's tile; Right on the row's see-all
+// button opens the row's own page.
+TEST_F(HomeScreenConsoleTest, BackRestoresTheRowTileAndSeeAllOpensTheRow) {
+    ASSERT_TRUE(FocusSettlesOn(HeroButton(0))) << Text(Focused()).toStdString();
+    Press(Qt::Key_Down);
+    Button(VirtualKey::GamepadDPadRight);
+    QQuickItem* tile = RowTile(0, 1);
+    ASSERT_EQ(Focused(), tile) << Text(Focused()).toStdString();
+    const QString title = TitleOf(tile);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(OpenedBrand(), title);
+
+    BackFromBrand();
+    ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return RowTile(0, 1) != nullptr; }));
+    tile = RowTile(0, 1);
+    ASSERT_TRUE(FocusSettlesOn(tile)) << Text(Focused()).toStdString();
+    EXPECT_EQ(TitleOf(tile), title);
+    EXPECT_EQ(RingsShown(), QList<QQuickItem*>{tile}) << Rings().toStdString();
+    EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return Shows(tile); }));
+
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    ASSERT_EQ(Focused()->objectName(), QStringLiteral("seeAllButton")) << Text(Focused()).toStdString();
+    Button(VirtualKey::GamepadDPadRight);
+    EXPECT_TRUE(rewinda::testing::PumpUntil([&] {
+        return Menu()->ContentFrame()->CurrentSourcePageType() == u"HomeChildView";
+    })) << Menu()->ContentFrame()->CurrentSourcePageType().toStdString();
+}
