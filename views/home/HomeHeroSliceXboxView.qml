@@ -10,13 +10,17 @@ HomeHeroSliceXboxViewBase {
     readonly property real unit: Theme.scale
     readonly property var items: sliceViewModel ? sliceViewModel.sliceItems : []
 
-    implicitHeight: rootGrid.height + indicator.height + Theme.spacingM
+    // Room above the row for the current tile to grow into with its ring, inside the carousel's clip.
+    readonly property real focusAllowance: rootGrid.height * (Theme.focusScale - 1) / 2 + Theme.focusBorderWidth
+
+    implicitHeight: focusAllowance + rootGrid.height + indicator.height + Theme.spacingM
     clip: true
 
     Item {
         id: rootGrid
         objectName: "RootGrid"
         x: Theme.pageMargin
+        y: carousel.focusAllowance
         width: carousel.rootWidth * carousel.unit
         height: (504 - 24) * carousel.unit * 200 / 360 + Theme.controlHeight * 2.5
 

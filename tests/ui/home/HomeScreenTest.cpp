@@ -389,6 +389,16 @@ protected:
         const QSizeF seen = Visible(item).size();
         return seen.width() >= item->width() - 1 && seen.height() >= item->height() - 1;
     }
+    // The focus ring of `owner` shows whole, no edge of it cut off.
+    bool RingWhole(QQuickItem* owner) const {
+        QQuickItem* ring = Named(owner, QStringLiteral("focusRing"));
+        if (ring == nullptr) {
+            return false;
+        }
+        const QRectF box = SceneRect(ring);
+        const QRectF seen = Visible(ring);
+        return seen.width() >= box.width() - 1 && seen.height() >= box.height() - 1;
+    }
     // The controls whose focus ring the viewer sees.
     QList<QQuickItem*> RingsShown() const {
         QList<QQuickItem*> rings;
@@ -469,6 +479,7 @@ TEST_F(HomeScreenConsoleTest, CarouselHoldsTheOnlyFocusRingAndSlidesThroughItsIt
     ASSERT_TRUE(FocusSettlesOn(HeroButton(0))) << Text(Focused()).toStdString();
     EXPECT_EQ(RingsShown(), QList<QQuickItem*>{HeroButton(0)}) << Rings().toStdString();
     EXPECT_TRUE(Shows(HeroButton(0)));
+    EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return RingWhole(HeroButton(0)); }));
     Screenshot(u"console-home-arrival"_qs);
 
     // Left from the first item is the menu's; Right from the menu enters the carousel where it was.
@@ -494,6 +505,7 @@ TEST_F(HomeScreenConsoleTest, CarouselHoldsTheOnlyFocusRingAndSlidesThroughItsIt
         EXPECT_EQ(carousel->TargetOffset(), -504.0 * index + 52);
         EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return Shows(HeroButton(index)); })) << index;
         EXPECT_EQ(RingsShown(), QList<QQuickItem*>{HeroButton(index)}) << Rings().toStdString();
+        EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return RingWhole(HeroButton(index)); })) << index;
         if (index == 2) {
             Screenshot(u"console-home-right-twice"_qs);
         }
