@@ -16,6 +16,16 @@ HomeSliceXboxViewBase {
     button3: repeater.count > 2 ? repeater.itemAt(2) : null
     seeAllButton: seeAll
 
+    // Focus entering the row next goes to its button named `name` (the one in the same column as the
+    // row it comes from), where the row has one.
+    function preferButton(name) {
+        for (const button of [button1, button2, button3, seeAllButton]) {
+            if (button && button.objectName === name) {
+                button.focus = true;
+            }
+        }
+    }
+
     Text {
         id: title
         x: Theme.pageMargin

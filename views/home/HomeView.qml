@@ -151,11 +151,15 @@ HomeView {
         }
         const loader = index >= 0 ? slicesListView.itemAtIndex(index) : null;
         const target = index < 0 ? hero : loader && loader.item;
+        const from = slicesListView.Window.activeFocusItem;
         if (!page.consoleLayout && target && target.tilesList) {
-            const column = page.nearestTileIn(target.tilesList, slicesListView.Window.activeFocusItem);
+            const column = page.nearestTileIn(target.tilesList, from);
             if (column >= 0) {
                 target.tilesList.currentIndex = column;
             }
+        } else if (page.consoleLayout && target && index >= 0) {
+            // Between rows the column stays; from the hero the row starts at its first tile.
+            target.preferButton(onHero || !from ? "button1" : from.objectName);
         }
         if (index < 0) {
             return page.focusHero();

@@ -620,6 +620,12 @@ TEST_F(HomeScreenConsoleTest, BackRestoresTheRowTileAndSeeAllOpensTheRow) {
     EXPECT_EQ(RingsShown(), QList<QQuickItem*>{tile}) << Rings().toStdString();
     EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return Shows(tile); }));
 
+    // Down and back up keep the column.
+    Button(VirtualKey::GamepadDPadDown);
+    EXPECT_EQ(Focused(), RowTile(1, 1)) << Text(Focused()).toStdString();
+    Press(Qt::Key_Up);
+    ASSERT_EQ(Focused(), tile) << Text(Focused()).toStdString();
+
     Press(Qt::Key_Right);
     Press(Qt::Key_Right);
     ASSERT_EQ(Focused()->objectName(), QStringLiteral("seeAllButton")) << Text(Focused()).toStdString();
