@@ -1,6 +1,10 @@
 #include "views/home/HomeHeroSliceXboxView.h"
 
+#include <QQuickWindow>
+
 #include "platform/xaml/FocusManager.h"
+#include "platform/xaml/InputEventArgs.h"
+#include "platform/xaml/RoutedEvents.h"
 #include "platform/xaml/XYFocus.h"
 #include "platform/xaml/XamlTypes.h"
 #include "shell/viewmodels/QmlOwnership.h"
@@ -9,7 +13,12 @@ namespace rewinda::views {
 
 using platform::xaml::VirtualKey;
 
-HomeHeroSliceXboxView::HomeHeroSliceXboxView(QQuickItem* parent) : QQuickItem(parent) {}
+HomeHeroSliceXboxView::HomeHeroSliceXboxView(QQuickItem* parent) : QQuickItem(parent) {
+    // A focus scope: focus given to the carousel goes back to the button it last had.
+    setFlag(ItemIsFocusScope);
+    connect(platform::xaml::RoutedEvents::For(this), &platform::xaml::RoutedEvents::gotFocus, this,
+            [this](platform::xaml::RoutedEventArgs* e) { onGotFocus(e->OriginalSource()); });
+}
 
 void HomeHeroSliceXboxView::SetSliceViewModelObject(QObject* value) {
     auto* model = qobject_cast<shell::HomeSliceViewModel*>(value);
@@ -121,6 +130,10 @@ void HomeHeroSliceXboxView::buttonLoaded(QQuickItem* button, QObject* item) {
     if (index == 0 && currentIndex < buttons.size()) {
         currentButton = buttons[currentIndex];
         selectableItems[currentIndex]->SetIsSelected(true);
+        // Focus that reached the carousel before its buttons did goes on to them now.
+        if (window() != nullptr && window()->activeFocusItem() == this) {
+            onGotFocus(this);
+        }
     }
     int filled = 0;
     for (const auto& slot : buttons) {

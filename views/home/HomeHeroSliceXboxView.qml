@@ -10,20 +10,27 @@ HomeHeroSliceXboxViewBase {
     readonly property real unit: Theme.scale
     readonly property var items: sliceViewModel ? sliceViewModel.sliceItems : []
 
-    implicitHeight: rootGrid.height + indicator.height + Theme.spacingM
+    // Room above the row for the current tile to grow into with its ring, inside the carousel's clip.
+    readonly property real focusAllowance: rootGrid.height * (Theme.focusScale - 1) / 2 + Theme.focusBorderWidth
+
+    implicitHeight: focusAllowance + rootGrid.height + indicator.height + Theme.spacingM
     clip: true
 
     Item {
         id: rootGrid
         objectName: "RootGrid"
         x: Theme.pageMargin
+        y: carousel.focusAllowance
         width: carousel.rootWidth * carousel.unit
         height: (504 - 24) * carousel.unit * 200 / 360 + Theme.controlHeight * 2.5
 
-        Row {
+        // Each button sits at its own slot from the moment it exists: a row that lays its children out
+        // later would leave them stacked, the last on top of the first, until then.
+        Item {
             id: sliceItemsControl
             objectName: "SliceItemsControl"
-            spacing: 24 * carousel.unit
+            width: carousel.rootWidth * carousel.unit
+            height: childrenRect.height
             transform: Translate {
                 id: tilesGridTransform
                 objectName: "TilesGridTransform"
@@ -42,8 +49,9 @@ HomeHeroSliceXboxViewBase {
                     objectName: "heroButton" + index
                     sliceItem: modelData
                     sliceViewModel: carousel.sliceViewModel
+                    x: index * 504 * carousel.unit
                     width: (504 - 24) * carousel.unit
-                    Component.onCompleted: carousel.buttonLoaded(itemButton, modelData)
+                    Platform.Lifecycle.onLoaded: carousel.buttonLoaded(itemButton, modelData)
                     Platform.RoutedEvents.onKeyDown: e => {
                         if (carousel.buttonKeyDown(itemButton, e.originalKey) || carousel.buttonKeyDown(itemButton, e.key)) {
                             e.handled = true;

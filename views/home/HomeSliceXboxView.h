@@ -17,7 +17,10 @@ class HomeSliceXboxView : public QQuickItem {
     Q_PROPERTY(QQuickItem* seeAllButton MEMBER seeAllButton NOTIFY buttonsChanged)
 
 public:
-    using QQuickItem::QQuickItem;
+    // A focus scope, so that focus entering the row lands on one of its buttons.
+    explicit HomeSliceXboxView(QQuickItem* parent = nullptr) : QQuickItem(parent) {
+        setFlag(ItemIsFocusScope);
+    }
 
     QList<QQuickItem*> GetButtons() const;
     // Right on see-all opens the row's page; the key is left to the platform as well.

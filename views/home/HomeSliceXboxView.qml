@@ -16,6 +16,16 @@ HomeSliceXboxViewBase {
     button3: repeater.count > 2 ? repeater.itemAt(2) : null
     seeAllButton: seeAll
 
+    // Focus entering the row next goes to its button named `name` (the one in the same column as the
+    // row it comes from), where the row has one.
+    function preferButton(name) {
+        for (const button of [button1, button2, button3, seeAllButton]) {
+            if (button && button.objectName === name) {
+                button.focus = true;
+            }
+        }
+    }
+
     Text {
         id: title
         x: Theme.pageMargin
@@ -42,6 +52,8 @@ HomeSliceXboxViewBase {
                 required property int index
                 required property var modelData
                 objectName: "button" + (index + 1)
+                // The row's first tile takes the focus that enters the row.
+                focus: index === 0
                 sliceItem: modelData
                 sliceViewModel: slice.sliceViewModel
                 width: slice.tileWidth

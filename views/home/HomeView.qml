@@ -80,9 +80,6 @@ HomeView {
                 onLoaded: {
                     item.sliceViewModel = modelData;
                     item.focus = true;
-                    if (page.consoleLayout) {
-                        page.homeSliceXboxViewLoaded(item);
-                    }
                 }
             }
 
@@ -104,8 +101,8 @@ HomeView {
         HomeHeroSliceXboxView {
             id: hero
             sliceViewModel: page.vm ? page.vm.heroSlice : null
-            Component.onCompleted: page.homeHeroSliceXboxViewLoaded(hero)
-            Keys.onDownPressed: slicesListView.forceActiveFocus()
+            // Loaded again each time the cached page comes back, which is when focus is restored.
+            Lifecycle.onLoaded: page.homeHeroSliceXboxViewLoaded(hero)
         }
     }
 
@@ -120,7 +117,9 @@ HomeView {
     Component {
         id: sliceXbox
         HomeSliceXboxView {
+            id: slice
             tileWidth: page.tileWidth
+            Lifecycle.onLoaded: page.homeSliceXboxViewLoaded(slice)
         }
     }
 
@@ -152,11 +151,15 @@ HomeView {
         }
         const loader = index >= 0 ? slicesListView.itemAtIndex(index) : null;
         const target = index < 0 ? hero : loader && loader.item;
+        const from = slicesListView.Window.activeFocusItem;
         if (!page.consoleLayout && target && target.tilesList) {
-            const column = page.nearestTileIn(target.tilesList, slicesListView.Window.activeFocusItem);
+            const column = page.nearestTileIn(target.tilesList, from);
             if (column >= 0) {
                 target.tilesList.currentIndex = column;
             }
+        } else if (page.consoleLayout && target && index >= 0) {
+            // Between rows the column stays; from the hero the row starts at its first tile.
+            target.preferButton(onHero || !from ? "button1" : from.objectName);
         }
         if (index < 0) {
             return page.focusHero();
