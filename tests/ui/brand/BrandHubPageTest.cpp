@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +27,6 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
-#include "uikit/design/Theme.h"
 #include "views/brand/BrandHubEpisodesView.h"
 #include "views/brand/BrandHubView.h"
 #include "views/menu/MenuView.h"
@@ -62,8 +60,7 @@ protected:
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
         options.quit = [] {};
         app = std::make_unique<app::App>(options);
-        if (ConsoleWindow()) {
-            app->Window()->SetConsole(true);
+        if (ConsoleController()) {
             platform::xaml::InputManager::For(app->Window())->SetConsoleKeyboard(true);
         }
         app->Launch();
@@ -76,8 +73,6 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return content->CurrentSourcePageType() == u"HomeView"_s; }));
     }
     void TearDown() override {
-        // Leaves the design system in the desktop layout for whatever runs next in this process.
-        app->Window()->SetConsole(false);
         app.reset();
         rewinda::testing::PumpFor(std::chrono::milliseconds(300));
         app::ServiceLocator::Reset();
@@ -88,8 +83,8 @@ protected:
         qputenv("REWINDA_DATA_DIR", _previousDataDir);
     }
 
-    // The window in the console layout, with the keyboard standing in for the controller.
-    virtual bool ConsoleWindow() const { return false; }
+    // On the console family, the keyboard standing in for the controller.
+    virtual bool ConsoleController() const { return false; }
 
     bool RootShows(const QString& page) const {
         return app->Window()->RootFrame() != nullptr &&
@@ -188,10 +183,6 @@ protected:
         QQuickItem* list = EpisodesOf(page, 8);
         ASSERT_NE(list, nullptr);
         auto* selection = platform::xaml::ListViewBase::For(list);
-        // The layouts' design system outlives the earlier tests' windows; it follows this one.
-        qmlEngine(list)
-            ->singletonInstance<uikit::Theme*>(qmlTypeId("Rewinda.UiKit", 1, 0, "Theme"))
-            ->FollowWindow(app->Window());
         list->forceActiveFocus();
         for (int i = 0; i < 6; ++i) {
             Key(Qt::Key_Down);
@@ -358,16 +349,25 @@ QQuickItem* FindBrandTile(QQuickItem* root, const QRectF& window) {
 }  // namespace
 
 TEST_F(BrandHubPageTest, BrandTileOfTheHomePageOpensTheBrandPage) {
-    QQuickItem* tile = nullptr;
+    QPointer<QQuickItem> tile;
     const QRectF window(QPointF(0, 0), QSizeF(app->Window()->size()));
+    // The viewer clicks a tile that stands still: the home page may still be laying out its slices.
+    QRectF place;
     ASSERT_TRUE(PumpUntil([&] {
-        tile = content->CurrentSourcePageType() == u"HomeView" ? FindBrandTile(content->Content(), window)
-                                                               : nullptr;
-        return tile != nullptr;
+        QQuickItem* found = content->CurrentSourcePageType() == u"HomeView"
+                                ? FindBrandTile(content->Content(), window)
+                                : nullptr;
+        const QRectF now = found != nullptr
+                               ? found->mapRectToScene(QRectF(0, 0, found->width(), found->height()))
+                               : QRectF();
+        const bool still = found != nullptr && found == tile && now == place;
+        tile = found;
+        place = now;
+        rewinda::testing::PumpFor(std::chrono::milliseconds(200));
+        return still;
     }));
     const QString title = tile->property("sliceItem").value<QObject*>()->property("title").toString();
-    QTest::mouseClick(app->Window(), Qt::LeftButton, {},
-                      tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+    QTest::mouseClick(app->Window(), Qt::LeftButton, {}, place.center().toPoint());
     ASSERT_TRUE(PumpUntil([&] {
         auto* page = qobject_cast<views::BrandHubView*>(content->Content());
         return page != nullptr && page->BrandViewModel()->Brand() &&
@@ -382,7 +382,7 @@ namespace {
 
 class BrandHubConsolePageTest : public BrandHubPageTest {
 protected:
-    bool ConsoleWindow() const override { return true; }
+    bool ConsoleController() const override { return true; }
 };
 
 // The desktop family, where the window's width chooses the brand page's layout: below 1024 pixels the
