@@ -428,6 +428,77 @@ TEST_F(BrandHubConsolePageTest, ExpandingAnEpisodeKeepsTheSelectedOneInViewAndAb
     }));
 }
 
+// Every entry of the section menu of a brand with three series is a controller move away, and the
+// focused one is whole on screen, on a small and on a full-size console window, and on a short one where
+// the menu has to scroll.
+TEST_F(BrandHubConsolePageTest, EveryMenuEntryIsReachedAndShownWhole) {
+    ASSERT_TRUE(app->Window()->IsConsole());
+    struct Case {
+        QSize size;
+        bool scrolls;
+    };
+    for (const auto& [size, scrolls] :
+         {Case{{1024, 768}, false}, Case{{1920, 1080}, false}, Case{{1280, 560}, true}}) {
+        SCOPED_TRACE(size.height());
+        app->Window()->resize(size);
+        ASSERT_TRUE(PumpUntil([&] { return app->Window()->size() == size; }));
+        auto* page = Open(u"the-glass-orchard"_s);
+        ASSERT_NE(page, nullptr);
+        const QStringList titles = Titles(*page->BrandViewModel());
+        ASSERT_EQ(titles, (QStringList{u"Add to My List"_s, u"Series 3"_s, u"Series 2"_s, u"Series 1"_s,
+                                       u"More Like This"_s}));
+        // Once the first section and the header are laid out.
+        ASSERT_TRUE(PumpUntil([&] { return !Section(page).isEmpty(); }));
+        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
+        auto* menu = page->MenuList();
+        ASSERT_EQ(menu, Named(page, u"MenuListView1"_s));
+        menu->forceActiveFocus();
+        const QRectF screen(QPointF(0, 0), QSizeF(size));
+        auto viewport = [&] { return menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height())); };
+        // The menu keeps room for more than a couple of entries beside the header, and for all five
+        // unless the window is short.
+        const qreal entryHeight = Named(menu, u"menuItem0"_s)->height();
+        EXPECT_GE(menu->height(), 3 * entryHeight);
+        EXPECT_EQ(menu->height() < titles.size() * entryHeight, scrolls) << menu->height();
+        auto shownWhole = [&](int index) {
+            QQuickItem* entry = Named(menu, u"menuItem%1"_s.arg(index));
+            if (entry == nullptr || !entry->isVisible()) {
+                return false;
+            }
+            const QRectF box = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            return screen.contains(box) && viewport().adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
+        };
+        auto reaches = [&](int index) {
+            return PumpUntil([&] {
+                return menu->property("currentIndex").toInt() == index && menu->hasActiveFocus() &&
+                       shownWhole(index);
+            });
+        };
+        // Up to the top from the section shown first, down to the last entry and back up, as the
+        // controller moves.
+        ASSERT_TRUE(PumpUntil([&] { return page->BrandViewModel()->SelectedMenuIndex() >= 0; }));
+        const int first = page->BrandViewModel()->SelectedMenuIndex();
+        ASSERT_TRUE(reaches(first));
+        for (int i = first - 1; i >= 0; --i) {
+            Key(Qt::Key_Up);
+            EXPECT_TRUE(reaches(i)) << titles[i].toStdString();
+        }
+        for (int i = 1; i < titles.size(); ++i) {
+            Key(Qt::Key_Down);
+            EXPECT_TRUE(reaches(i)) << titles[i].toStdString();
+        }
+        // The last entry's section is shown.
+        ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubPeopleAlsoWatchedView"; }));
+        rewinda::testing::PumpFor(std::chrono::milliseconds(500));
+        Screenshot(u"brand-console-menu-last-%1"_s.arg(size.height()));
+        for (int i = titles.size() - 2; i >= 0; --i) {
+            Key(Qt::Key_Up);
+            EXPECT_TRUE(reaches(i)) << titles[i].toStdString();
+        }
+        Screenshot(u"brand-console-menu-first-%1"_s.arg(size.height()));
+    }
+}
+
 namespace {
 
 // The same brand page in the desktop layout.
