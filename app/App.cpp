@@ -26,6 +26,7 @@
 #include "shell/startup/AppOrientationStack.h"
 #include "shell/startup/Initialiser.h"
 #include "shell/startup/SuspensionManager.h"
+#include "uikit/design/Theme.h"
 #include "uikit/selectors/ChannelLogoResources.h"
 #include "views/ViewsModule.h"
 #include "views/base/CoreView.h"
@@ -99,6 +100,10 @@ App::App(Options options) : _options(std::move(options)), _engine(SharedEngine()
         throw data::InvalidOperationException(
             QStringLiteral("The application window could not be created: ") + component.errorString());
     }
+    // The device family the data layer reports (which tests may override) chooses the layout, and the
+    // design system measures this window from now on, not one an earlier application made.
+    _window->SetConsole(data::DeviceFamily::Current()->IsXbox());
+    uikit::Theme::Instance().FollowWindow(_window);
     if (!data::DeviceFamily::Current()->IsXbox()) {
         _window->resize(1024, 768);
     }

@@ -42,7 +42,7 @@ double Theme::ScaleFor(QSizeF windowSize, bool console) {
     return std::max(fit, kMinimumScale) * (console ? kConsoleFactor : 1.0);
 }
 
-Theme::Theme(QObject* parent) : QObject(parent), _fontFamily(ChooseFontFamily()) {
+Theme::Theme() : _fontFamily(ChooseFontFamily()) {
     RefreshPalette();
     FollowWindow(platform::xaml::AppWindow::Current());
 }
@@ -60,9 +60,12 @@ Theme& Theme::Instance() {
 }
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine* scriptEngine) {
-    (void)engine;
     (void)scriptEngine;
-    return &Instance();
+    Theme& theme = Instance();
+    // An engine may only be handed a singleton that lives in its own thread.
+    Q_ASSERT(theme.thread() == engine->thread());
+    (void)engine;
+    return &theme;
 }
 
 void Theme::FollowWindow(platform::xaml::AppWindow* window) {

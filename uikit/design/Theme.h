@@ -91,12 +91,14 @@ public:
     // The scale for a window of this size: its fit into the design size, never below the readable floor.
     static double ScaleFor(QSizeF windowSize, bool console);
 
-    explicit Theme(QObject* parent = nullptr);
+    // The QML engine's `Theme` is Instance(): the engine neither owns nor deletes it. (While the class
+    // could be built without arguments, the engine would build one of its own instead of calling this.)
     static Theme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
     // The one design system of the process, shared by every engine and by C++.
     static Theme& Instance();
 
-    // Follows this window's size and device family (the application window by default).
+    // Follows this window's size and console layout (the newest application window by default); each
+    // application follows the window it made.
     void FollowWindow(platform::xaml::AppWindow* window);
     // Sets the size directly; used where no application window exists (tests, tools).
     void SetWindowSize(QSizeF size, bool console);
@@ -156,6 +158,8 @@ signals:
     void paletteChanged();
 
 private:
+    Theme();
+
     int Px(double designPixels) const;
     void ReadWindow();
 

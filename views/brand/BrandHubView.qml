@@ -17,6 +17,10 @@ BrandHubView {
     // Narrow windows stack the header over the sections and choose the section from a drop-down.
     readonly property bool small: layoutStates.currentState === "SmallLayoutState"
     readonly property real margin: small ? Theme.spacingL : Theme.pageMargin
+    // Seen from across the room the type is larger: a console title that would wrap at the large size
+    // would take the section menu's room, so the header stays short then (the whole summary is one press
+    // away under "About the show").
+    readonly property bool compactHeader: small || Theme.isConsole && fullTitle.advanceWidth > leftPanel.width
     readonly property bool menuEnabled: !(vm && vm.isSigningIn && signInView)
     // Where focus goes from the section menu into the section shown.
     readonly property Item sectionFocusTarget: sectionFrame.content ? sectionFrame.content.focusTarget : null
@@ -56,6 +60,14 @@ BrandHubView {
         color: Theme.background
     }
 
+    TextMetrics {
+        id: fullTitle
+        text: titleText.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontTitle
+        font.weight: Font.Bold
+    }
+
     Item {
         id: leftPanel
         objectName: "LeftPanel"
@@ -89,7 +101,7 @@ BrandHubView {
                 text: page.brand ? page.brand.title : ""
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: page.small ? Theme.fontHeading : Theme.fontTitle
+                font.pixelSize: page.compactHeader ? Theme.fontHeading : Theme.fontTitle
                 font.weight: Font.Bold
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
@@ -104,7 +116,7 @@ BrandHubView {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 wrapMode: Text.WordWrap
-                maximumLineCount: page.small ? 3 : 4
+                maximumLineCount: page.small ? 3 : page.compactHeader ? 2 : 4
                 elide: Text.ElideRight
             }
 
@@ -165,8 +177,12 @@ BrandHubView {
             id: menu
             objectName: "MenuListView1"
             visible: !page.small
-            anchors { left: parent.left; right: parent.right; top: aboutButton.bottom; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: aboutButton.bottom }
             anchors.topMargin: Theme.spacingL
+            // Whole entries only: the list ends on an entry's edge rather than through its text.
+            readonly property real pitch: Theme.controlHeight + spacing
+            readonly property real room: leftPanel.height - aboutButton.y - aboutButton.height - anchors.topMargin
+            height: Math.max(Theme.controlHeight, Math.floor((room + spacing) / pitch) * pitch - spacing)
             clip: true
             focus: !page.small
             spacing: Theme.spacingXs

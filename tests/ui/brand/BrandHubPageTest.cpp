@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +27,6 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
-#include "uikit/design/Theme.h"
 #include "views/brand/BrandHubEpisodesView.h"
 #include "views/brand/BrandHubView.h"
 #include "views/menu/MenuView.h"
@@ -62,8 +60,7 @@ protected:
         options.stateFolder = std::make_shared<platform::storage::DiskFolder>(dataDir.path());
         options.quit = [] {};
         app = std::make_unique<app::App>(options);
-        if (ConsoleWindow()) {
-            app->Window()->SetConsole(true);
+        if (ConsoleController()) {
             platform::xaml::InputManager::For(app->Window())->SetConsoleKeyboard(true);
         }
         app->Launch();
@@ -76,8 +73,6 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return content->CurrentSourcePageType() == u"HomeView"_s; }));
     }
     void TearDown() override {
-        // Leaves the design system in the desktop layout for whatever runs next in this process.
-        app->Window()->SetConsole(false);
         app.reset();
         rewinda::testing::PumpFor(std::chrono::milliseconds(300));
         app::ServiceLocator::Reset();
@@ -88,8 +83,8 @@ protected:
         qputenv("REWINDA_DATA_DIR", _previousDataDir);
     }
 
-    // The window in the console layout, with the keyboard standing in for the controller.
-    virtual bool ConsoleWindow() const { return false; }
+    // On the console family, the keyboard standing in for the controller.
+    virtual bool ConsoleController() const { return false; }
 
     bool RootShows(const QString& page) const {
         return app->Window()->RootFrame() != nullptr &&
@@ -188,10 +183,6 @@ protected:
         QQuickItem* list = EpisodesOf(page, 8);
         ASSERT_NE(list, nullptr);
         auto* selection = platform::xaml::ListViewBase::For(list);
-        // The layouts' design system outlives the earlier tests' windows; it follows this one.
-        qmlEngine(list)
-            ->singletonInstance<uikit::Theme*>(qmlTypeId("Rewinda.UiKit", 1, 0, "Theme"))
-            ->FollowWindow(app->Window());
         list->forceActiveFocus();
         for (int i = 0; i < 6; ++i) {
             Key(Qt::Key_Down);
@@ -358,16 +349,25 @@ QQuickItem* FindBrandTile(QQuickItem* root, const QRectF& window) {
 }  // namespace
 
 TEST_F(BrandHubPageTest, BrandTileOfTheHomePageOpensTheBrandPage) {
-    QQuickItem* tile = nullptr;
+    QPointer<QQuickItem> tile;
     const QRectF window(QPointF(0, 0), QSizeF(app->Window()->size()));
+    // The viewer clicks a tile that stands still: the home page may still be laying out its slices.
+    QRectF place;
     ASSERT_TRUE(PumpUntil([&] {
-        tile = content->CurrentSourcePageType() == u"HomeView" ? FindBrandTile(content->Content(), window)
-                                                               : nullptr;
-        return tile != nullptr;
+        QQuickItem* found = content->CurrentSourcePageType() == u"HomeView"
+                                ? FindBrandTile(content->Content(), window)
+                                : nullptr;
+        const QRectF now = found != nullptr
+                               ? found->mapRectToScene(QRectF(0, 0, found->width(), found->height()))
+                               : QRectF();
+        const bool still = found != nullptr && found == tile && now == place;
+        tile = found;
+        place = now;
+        rewinda::testing::PumpFor(std::chrono::milliseconds(200));
+        return still;
     }));
     const QString title = tile->property("sliceItem").value<QObject*>()->property("title").toString();
-    QTest::mouseClick(app->Window(), Qt::LeftButton, {},
-                      tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+    QTest::mouseClick(app->Window(), Qt::LeftButton, {}, place.center().toPoint());
     ASSERT_TRUE(PumpUntil([&] {
         auto* page = qobject_cast<views::BrandHubView*>(content->Content());
         return page != nullptr && page->BrandViewModel()->Brand() &&
@@ -387,7 +387,7 @@ namespace {
 
 class BrandHubConsolePageTest : public BrandHubPageTest {
 protected:
-    bool ConsoleWindow() const override { return true; }
+    bool ConsoleController() const override { return true; }
 };
 
 // The desktop family, where the window's width chooses the brand page's layout: below 1024 pixels the
@@ -431,6 +431,77 @@ TEST_F(BrandHubConsolePageTest, ExpandingAnEpisodeKeepsTheSelectedOneInViewAndAb
         return episodes->ChildModalDialogFrame() != nullptr &&
                episodes->ChildModalDialogFrame()->CurrentSourcePageType() == u"AboutThisEpisodeView";
     }));
+}
+
+// Every entry of the section menu of a brand with three series is a controller move away, and the
+// focused one is whole on screen, on a small and on a full-size console window, and on a short one where
+// the menu has to scroll.
+TEST_F(BrandHubConsolePageTest, EveryMenuEntryIsReachedAndShownWhole) {
+    ASSERT_TRUE(app->Window()->IsConsole());
+    struct Case {
+        QSize size;
+        bool scrolls;
+    };
+    for (const auto& [size, scrolls] :
+         {Case{{1024, 768}, false}, Case{{1920, 1080}, false}, Case{{1280, 560}, true}}) {
+        SCOPED_TRACE(size.height());
+        app->Window()->resize(size);
+        ASSERT_TRUE(PumpUntil([&] { return app->Window()->size() == size; }));
+        auto* page = Open(u"the-glass-orchard"_s);
+        ASSERT_NE(page, nullptr);
+        const QStringList titles = Titles(*page->BrandViewModel());
+        ASSERT_EQ(titles, (QStringList{u"Add to My List"_s, u"Series 3"_s, u"Series 2"_s, u"Series 1"_s,
+                                       u"More Like This"_s}));
+        // Once the first section and the header are laid out.
+        ASSERT_TRUE(PumpUntil([&] { return !Section(page).isEmpty(); }));
+        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
+        auto* menu = page->MenuList();
+        ASSERT_EQ(menu, Named(page, u"MenuListView1"_s));
+        menu->forceActiveFocus();
+        const QRectF screen(QPointF(0, 0), QSizeF(size));
+        auto viewport = [&] { return menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height())); };
+        // The menu keeps room for more than a couple of entries beside the header, and for all five
+        // unless the window is short.
+        const qreal entryHeight = Named(menu, u"menuItem0"_s)->height();
+        EXPECT_GE(menu->height(), 3 * entryHeight);
+        EXPECT_EQ(menu->height() < titles.size() * entryHeight, scrolls) << menu->height();
+        auto shownWhole = [&](int index) {
+            QQuickItem* entry = Named(menu, u"menuItem%1"_s.arg(index));
+            if (entry == nullptr || !entry->isVisible()) {
+                return false;
+            }
+            const QRectF box = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            return screen.contains(box) && viewport().adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
+        };
+        auto reaches = [&](int index) {
+            return PumpUntil([&] {
+                return menu->property("currentIndex").toInt() == index && menu->hasActiveFocus() &&
+                       shownWhole(index);
+            });
+        };
+        // Up to the top from the section shown first, down to the last entry and back up, as the
+        // controller moves.
+        ASSERT_TRUE(PumpUntil([&] { return page->BrandViewModel()->SelectedMenuIndex() >= 0; }));
+        const int first = page->BrandViewModel()->SelectedMenuIndex();
+        ASSERT_TRUE(reaches(first));
+        for (int i = first - 1; i >= 0; --i) {
+            Key(Qt::Key_Up);
+            EXPECT_TRUE(reaches(i)) << titles[i].toStdString();
+        }
+        for (int i = 1; i < titles.size(); ++i) {
+            Key(Qt::Key_Down);
+            EXPECT_TRUE(reaches(i)) << titles[i].toStdString();
+        }
+        // The last entry's section is shown.
+        ASSERT_TRUE(PumpUntil([&] { return Section(page) == u"BrandHubPeopleAlsoWatchedView"; }));
+        rewinda::testing::PumpFor(std::chrono::milliseconds(500));
+        Screenshot(u"brand-console-menu-last-%1"_s.arg(size.height()));
+        for (int i = titles.size() - 2; i >= 0; --i) {
+            Key(Qt::Key_Up);
+            EXPECT_TRUE(reaches(i)) << titles[i].toStdString();
+        }
+        Screenshot(u"brand-console-menu-first-%1"_s.arg(size.height()));
+    }
 }
 
 namespace {

@@ -24,8 +24,29 @@ TEST(ThemeTest, ScaleFollowsTheWindowWithAReadableFloorAndTheConsoleFactor) {
     }
 }
 
-TEST(ThemeTest, SizesScaleTogetherAndAreAnnouncedOnce) {
-    Theme theme;
+namespace {
+
+// The process's one design system, put back to the size it had and the built-in palette afterwards.
+class ThemeInstanceTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        theme.SetWindowSize(_size, _console);
+        rewinda::data::ThemeSettings::Reset();
+        theme.RefreshPalette();
+    }
+
+    Theme& theme = Theme::Instance();
+
+private:
+    // A window of the design's proportions at the scale the theme had gives that scale back.
+    QSizeF _size{Theme::kDesignWidth * theme.Scale() / (theme.IsConsole() ? Theme::kConsoleFactor : 1.0),
+                 Theme::kDesignHeight* theme.Scale() / (theme.IsConsole() ? Theme::kConsoleFactor : 1.0)};
+    bool _console = theme.IsConsole();
+};
+
+}  // namespace
+
+TEST_F(ThemeInstanceTest, SizesScaleTogetherAndAreAnnouncedOnce) {
     theme.SetWindowSize({1920, 1080}, false);
     const int body = theme.FontBody();
     const double margin = theme.PageMargin();
@@ -39,11 +60,11 @@ TEST(ThemeTest, SizesScaleTogetherAndAreAnnouncedOnce) {
     EXPECT_GT(theme.FontTitle(), theme.FontHeading());
 }
 
-TEST(ThemeTest, PaletteTakesTheConfiguredDefaultThemeAndFallsBackOnBadColours) {
+TEST_F(ThemeInstanceTest, PaletteTakesTheConfiguredDefaultThemeAndFallsBackOnBadColours) {
     using rewinda::data::ThemeModel;
     using rewinda::data::ThemeSettings;
     ThemeSettings::Reset();
-    Theme theme;
+    theme.RefreshPalette();
     EXPECT_EQ(theme.Surface(), QColor(QStringLiteral("#2b3137")));
     EXPECT_EQ(theme.Background(), QColor(QStringLiteral("#1e2226")));
     EXPECT_EQ(theme.Accent(), QColor(QStringLiteral("#42688B")));
@@ -56,10 +77,8 @@ TEST(ThemeTest, PaletteTakesTheConfiguredDefaultThemeAndFallsBackOnBadColours) {
     EXPECT_EQ(theme.Surface(), QColor(QStringLiteral("#102030")));
     EXPECT_EQ(theme.Background(), QColor(QStringLiteral("#1e2226")));
     EXPECT_EQ(theme.Accent(), QColor(QStringLiteral("#aa0000")));
-    ThemeSettings::Reset();
 }
 
 TEST(ThemeTest, FontIsInterWhenInstalledElseTheSystemFace) {
-    Theme theme;
-    EXPECT_FALSE(theme.FontFamily().isEmpty());
+    EXPECT_FALSE(Theme::Instance().FontFamily().isEmpty());
 }
