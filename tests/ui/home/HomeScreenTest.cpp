@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -30,7 +29,6 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
-#include "uikit/design/Theme.h"
 #include "uikit/menus/FocusTransitionManager.h"
 #include "uikit/menus/MultiLevelMenuContainer.h"
 #include "views/brand/BrandHubView.h"
@@ -66,26 +64,15 @@ protected:
         options.quit = [] {};
         app = std::make_unique<app::App>(options);
         if (Console()) {
-            app->Window()->SetConsole(true);
             platform::xaml::InputManager::For(app->Window())->SetConsoleKeyboard(true);
         }
         app->Launch();
         ASSERT_TRUE(
             rewinda::testing::PumpUntil([&] { return Root()->CurrentSourcePageType() == u"WelcomeView"; }));
-        if (Console()) {
-            // The layouts' design system outlives the earlier tests' windows; it follows this one.
-            qmlEngine(Root()->Content())
-                ->singletonInstance<uikit::Theme*>(qmlTypeId("Rewinda.UiKit", 1, 0, "Theme"))
-                ->FollowWindow(app->Window());
-        }
         qobject_cast<views::WelcomeView*>(Root()->Content())->continueToMenu();
         ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Menu() != nullptr && Home() != nullptr; }));
     }
     void TearDown() override {
-        // Leaves the design system in the desktop layout for whatever runs next in this process.
-        if (app) {
-            app->Window()->SetConsole(false);
-        }
         app.reset();
         rewinda::testing::PumpFor(std::chrono::milliseconds(300));
         app::ServiceLocator::Reset();
