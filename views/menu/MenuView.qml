@@ -1,4 +1,6 @@
 import QtQuick
+// The platform layer has its own Behavior; the animation one is named through this.
+import QtQuick as Quick
 import QtQuick.Controls
 import Rewinda.Platform.Xaml
 import Rewinda.UiKit
@@ -117,14 +119,29 @@ MenuView {
         }
     }
 
+    // While the console menu is active it lies over the dimmed content; the content, the player among
+    // its pages, keeps the whole screen otherwise.
+    Rectangle {
+        objectName: "MenuScrim"
+        anchors.fill: parent
+        z: 1
+        visible: opacity > 0
+        opacity: page.consoleLayout && page.isMenuActive ? 1 : 0
+        color: Theme.scrim
+        Quick.Behavior on opacity { NumberAnimation { duration: Theme.durationFast } }
+    }
+
     // The console's menu down the left side.
     Rectangle {
         id: menuGrid
         objectName: "MenuGrid"
         visible: page.consoleLayout
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        width: visible ? Theme.controlHeight * 6 : 0
+        x: page.isMenuActive ? 0 : -width
+        z: 2
+        anchors { top: parent.top; bottom: parent.bottom }
+        width: Theme.controlHeight * 6
         color: Theme.surface
+        Quick.Behavior on x { NumberAnimation { duration: Theme.durationFast; easing.type: Easing.OutCubic } }
 
         ListView {
             id: xboxMenuListView
@@ -150,7 +167,17 @@ MenuView {
                 if (moved && activeFocus && currentItem) page.vm.selectedMenuItemDebounce = currentItem.modelData;
                 moved = false;
             }
-            onActiveFocusChanged: page.isMenuActive = activeFocus
+            onActiveFocusChanged: {
+                page.isMenuActive = activeFocus;
+                // The menu opens on the section shown, not wherever it was last left.
+                for (let i = 0; activeFocus && i < count; ++i) {
+                    const entry = itemAtIndex(i);
+                    if (entry && entry.selected) {
+                        currentIndex = i;
+                        break;
+                    }
+                }
+            }
             Keys.onRightPressed: page.focusContent()
         }
     }
@@ -158,7 +185,7 @@ MenuView {
     Frame {
         id: content
         objectName: "contentFrame"
-        anchors { left: menuGrid.right; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
         onContentChanged: focusTimer.restart()
         // On the console, Left that no page uses brings the menu back.
         Keys.onLeftPressed: event => {

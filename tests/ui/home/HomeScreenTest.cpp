@@ -743,11 +743,21 @@ TEST_F(HomeScreenConsoleTest, CarouselHoldsTheOnlyFocusRingAndSlidesThroughItsIt
     Screenshot(u"console-home-arrival"_qs);
 
     // Left from the first item is the menu's; Right from the menu enters the carousel where it was.
+    // The menu lies over the content only while it is active, opened on the section shown; the content
+    // keeps the whole screen.
     QQuickItem* menu = Named(Menu(), QStringLiteral("XboxMenuListView"));
+    QQuickItem* menuGrid = Named(Menu(), QStringLiteral("MenuGrid"));
+    const auto menuOnScreen = [&] { return menuGrid->mapToScene(QPointF(menuGrid->width(), 0)).x() > 0; };
+    EXPECT_FALSE(menuOnScreen());
+    EXPECT_EQ(Menu()->ContentFrame()->mapToScene(QPointF(0, 0)).x(), 0);
     Press(Qt::Key_Left);
     ASSERT_TRUE(menu->hasActiveFocus()) << Text(Focused()).toStdString();
+    EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return menuGrid->mapToScene(QPointF(0, 0)).x() == 0; }));
+    EXPECT_TRUE(menu->property("currentItem").value<QObject*>()->property("selected").toBool());
+    EXPECT_EQ(Menu()->ContentFrame()->mapToScene(QPointF(0, 0)).x(), 0);
     Button(VirtualKey::GamepadDPadRight);
     ASSERT_TRUE(FocusSettlesOn(HeroButton(0))) << Text(Focused()).toStdString();
+    EXPECT_TRUE(rewinda::testing::PumpUntil([&] { return !menuOnScreen(); }));
     EXPECT_EQ(RingsShown(), QList<QQuickItem*>{HeroButton(0)}) << Rings().toStdString();
 
     // By keyboard and by controller, one item at a time; the current one slides into view.
