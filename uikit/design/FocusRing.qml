@@ -8,6 +8,8 @@ Item {
 
     property bool shown: false
     property real radius: Theme.radiusM
+    // Room between the parent's edge and the ring, for parents whose content runs to their edges.
+    property real padding: 0
     readonly property real growth: grown
     property real grown: shown ? Theme.focusScale : 1.0
 
@@ -24,11 +26,11 @@ Item {
         Rectangle {
             required property int index
             readonly property real spread: Theme.shadowRadius * (index + 1) / 3
-            x: -spread
-            y: -spread + Theme.shadowRadius / 4
-            width: ring.width + 2 * spread
-            height: ring.height + 2 * spread
-            radius: ring.radius + spread
+            x: -spread - ring.padding
+            y: -spread - ring.padding + Theme.shadowRadius / 4
+            width: ring.width + 2 * (spread + ring.padding)
+            height: ring.height + 2 * (spread + ring.padding)
+            radius: ring.radius + ring.padding + spread
             color: Theme.shadow
             opacity: ring.shown ? 0.35 / (index + 1) : 0
             Behavior on opacity { NumberAnimation { duration: Theme.durationNormal } }
@@ -38,8 +40,8 @@ Item {
     Rectangle {
         objectName: "focusRing"
         anchors.fill: parent
-        anchors.margins: -Theme.focusBorderWidth
-        radius: ring.radius + Theme.focusBorderWidth
+        anchors.margins: -(Theme.focusBorderWidth + ring.padding)
+        radius: ring.radius + ring.padding + Theme.focusBorderWidth
         color: "transparent"
         border.color: Theme.highlight
         border.width: Theme.focusBorderWidth

@@ -74,6 +74,7 @@ class Theme : public QObject {
 
     // Focus treatment: a thick ring in the highlight colour, a slight grow and a soft shadow.
     Q_PROPERTY(double focusBorderWidth READ FocusBorderWidth NOTIFY metricsChanged)
+    Q_PROPERTY(double focusRingPadding READ FocusRingPadding NOTIFY metricsChanged)
     Q_PROPERTY(double focusScale READ FocusScale CONSTANT)
     Q_PROPERTY(double shadowRadius READ ShadowRadius NOTIFY metricsChanged)
 
@@ -146,6 +147,8 @@ public:
     double RadiusL() const { return Px(16); }
 
     double FocusBorderWidth() const { return Px(4); }
+    // How far the ring stands off a tile whose picture and texts run to its edges.
+    double FocusRingPadding() const { return Px(8); }
     double FocusScale() const { return 1.06; }
     double ShadowRadius() const { return Px(16); }
 

@@ -12,6 +12,7 @@ HomeHeroSliceXboxViewBase {
 
     // Room above the row for the current tile to grow into with its ring, inside the carousel's clip.
     readonly property real focusAllowance: rootGrid.height * (Theme.focusScale - 1) / 2 + Theme.focusBorderWidth
+                                           + Theme.focusRingPadding
 
     implicitHeight: focusAllowance + rootGrid.height + indicator.height + Theme.spacingM
     clip: true

@@ -71,7 +71,8 @@ FocusScope {
     ListView {
         id: tilesGrid
         objectName: "TilesGrid"
-        anchors { top: titleGrid.bottom; topMargin: Theme.spacingS }
+        // Room under the title for the focused tile to grow into with its ring.
+        anchors { top: titleGrid.bottom; topMargin: Theme.spacingS + Theme.focusRingPadding }
         width: parent.width
         height: contentItem.childrenRect.height + 2 * Theme.spacingM
         orientation: ListView.Horizontal

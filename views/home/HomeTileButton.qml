@@ -22,7 +22,8 @@ FocusScope {
     Keys.onReturnPressed: button.activated(button.sliceItem)
     Keys.onEnterPressed: button.activated(button.sliceItem)
 
-    FocusRing { id: ring; shown: button.activeFocus; radius: Theme.radiusS }
+    // The tile's picture and texts run to its edges; the ring keeps clear of them.
+    FocusRing { id: ring; shown: button.activeFocus; radius: Theme.radiusS; padding: Theme.focusRingPadding }
 
     Loader {
         id: loader
