@@ -27,6 +27,7 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
+#include "ui/support/EndApplicationRun.h"
 #include "views/brand/BrandHubEpisodesView.h"
 #include "views/brand/BrandHubView.h"
 #include "views/menu/MenuView.h"
@@ -73,12 +74,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return content->CurrentSourcePageType() == u"HomeView"_s; }));
     }
     void TearDown() override {
-        app.reset();
-        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
-        app::ServiceLocator::Reset();
-        shell::Initialiser::Reset();
-        shell::SuspensionManager::Reset();
-        shell::AppOrientationStack::Reset();
+        rewinda::testing::EndApplicationRun(app);
         data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_previousFamily);
         qputenv("REWINDA_DATA_DIR", _previousDataDir);
     }

@@ -29,6 +29,7 @@
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
+#include "ui/support/EndApplicationRun.h"
 #include "uikit/menus/FocusTransitionManager.h"
 #include "uikit/menus/MultiLevelMenuContainer.h"
 #include "views/brand/BrandHubView.h"
@@ -73,12 +74,7 @@ protected:
         ASSERT_TRUE(rewinda::testing::PumpUntil([&] { return Menu() != nullptr && Home() != nullptr; }));
     }
     void TearDown() override {
-        app.reset();
-        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
-        app::ServiceLocator::Reset();
-        shell::Initialiser::Reset();
-        shell::SuspensionManager::Reset();
-        shell::AppOrientationStack::Reset();
+        rewinda::testing::EndApplicationRun(app);
         data::DeviceFamily::Current()->OverrideDetectedDeviceFamily(_previousFamily);
     }
 

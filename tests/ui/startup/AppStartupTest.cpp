@@ -30,6 +30,7 @@
 #include "support/MessengerRecorder.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
+#include "ui/support/EndApplicationRun.h"
 #include "views/menu/MenuView.h"
 #include "views/welcome/WelcomeView.h"
 
@@ -66,16 +67,7 @@ protected:
         return *app;
     }
     // Ends the run as the process would end: the process-wide state goes with it.
-    void Stop() {
-        app.reset();
-        // Replies already on their way still reach the services of that run, which the container keeps
-        // until they have arrived.
-        rewinda::testing::PumpFor(std::chrono::milliseconds(300));
-        app::ServiceLocator::Reset();
-        shell::Initialiser::Reset();
-        shell::SuspensionManager::Reset();
-        shell::AppOrientationStack::Reset();
-    }
+    void Stop() { rewinda::testing::EndApplicationRun(app); }
     platform::xaml::Frame* Root() const { return app->Window()->RootFrame(); }
     bool Shows(const char* page) const {
         return Root() != nullptr && Root()->CurrentSourcePageType() == QLatin1String(page);

@@ -17,6 +17,7 @@
 #include "shell/startup/SuspensionManager.h"
 #include "support/EventLoop.h"
 #include "support/StubDeployment.h"
+#include "ui/support/EndApplicationRun.h"
 #include "uikit/design/Theme.h"
 
 using namespace rewinda;
@@ -50,14 +51,7 @@ protected:
         options.quit = [] {};
         app = std::make_unique<app::App>(options);
     }
-    void Stop() {
-        app.reset();
-        rewinda::testing::PumpFor(std::chrono::milliseconds(100));
-        app::ServiceLocator::Reset();
-        shell::Initialiser::Reset();
-        shell::SuspensionManager::Reset();
-        shell::AppOrientationStack::Reset();
-    }
+    void Stop() { rewinda::testing::EndApplicationRun(app); }
 
     // What a layout of the application's engine reads from its design system. The engine is the
     // process's, so a probe may outlive the application it was made under.
