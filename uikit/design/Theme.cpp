@@ -97,6 +97,16 @@ void Theme::SetWindowSize(QSizeF size, bool console) {
     emit metricsChanged();
 }
 
+int Theme::tileColumns(double width) const {
+    if (width >= 1366) {
+        return 5;
+    }
+    if (width >= 1024) {
+        return 4;
+    }
+    return width >= 640 ? 3 : 2;
+}
+
 void Theme::RefreshPalette() {
     const auto theme = data::ThemeSettings::DefaultTheme();
     _surface = ColourOr(theme ? theme->Background1 : QString(), kDefaultBackground1);

@@ -105,6 +105,8 @@ public:
     void SetWindowSize(QSizeF size, bool console);
     // Reads the configured default colour theme again (after the remote configuration arrived).
     Q_INVOKABLE void RefreshPalette();
+    // How many tiles a row or grid of the desktop and phone layouts shows across `width`.
+    Q_INVOKABLE int tileColumns(double width) const;
 
     double Scale() const { return _scale; }
     bool IsConsole() const { return _console; }

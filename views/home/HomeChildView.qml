@@ -9,7 +9,7 @@ HomeChildView {
     analyticsPageName: "home child"
 
     readonly property var vm: page.viewModel
-    readonly property int columns: Theme.isConsole ? 4 : width >= 1366 ? 5 : width >= 1024 ? 4 : width >= 640 ? 3 : 2
+    readonly property int columns: Theme.isConsole ? 4 : Theme.tileColumns(width)
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 

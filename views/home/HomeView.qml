@@ -12,7 +12,7 @@ HomeView {
     readonly property var vm: page.viewModel
     readonly property bool consoleLayout: Theme.isConsole
     // Tiles per row by window band; the console shows three and a see-all button.
-    readonly property int columns: consoleLayout ? 3 : width >= 1366 ? 5 : width >= 1024 ? 4 : width >= 640 ? 3 : 2
+    readonly property int columns: consoleLayout ? 3 : Theme.tileColumns(width)
     readonly property real tileWidth: (width - 2 * Theme.pageMargin - (columns - 1) * Theme.spacingM
                                        - (consoleLayout ? Theme.controlHeight * 3 : Theme.controlHeight)) / columns
 

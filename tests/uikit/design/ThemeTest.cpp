@@ -82,3 +82,12 @@ TEST_F(ThemeInstanceTest, PaletteTakesTheConfiguredDefaultThemeAndFallsBackOnBad
 TEST(ThemeTest, FontIsInterWhenInstalledElseTheSystemFace) {
     EXPECT_FALSE(Theme::Instance().FontFamily().isEmpty());
 }
+
+// The width bands' edges belong to the wider band.
+TEST(ThemeTest, TileColumnsFollowTheWidthBands) {
+    const std::pair<double, int> cases[] = {{320, 2},  {639, 2},  {640, 3},  {1023, 3},
+                                            {1024, 4}, {1365, 4}, {1366, 5}, {2560, 5}};
+    for (const auto& [width, columns] : cases) {
+        EXPECT_EQ(Theme::Instance().tileColumns(width), columns) << width;
+    }
+}
