@@ -383,30 +383,40 @@ void BrandHubViewModel::MenuActionedCommandImpl(const QVariant& actionedMenuItem
     }
 }
 
+template <typename Pending>
+void BrandHubViewModel::FinishMyListChange(Pending pending, bool isInList, const QString& name,
+                                           const QString& successText,
+                                           std::function<void(BrandHubViewModel&)> announce) {
+    QPointer<BrandHubViewModel> self(this);
+    std::move(pending).Then([self, isInList, name, successText, announce](const auto& done) {
+        if (!self) {
+            return;
+        }
+        self->OnUi([self, done, isInList, name, successText, announce] {
+            if (!done.Succeeded()) {
+                self->AddRemoveMyListFailed(done.Failure(), isInList, name);
+                return;
+            }
+            self->AddRemoveMyListCompleted(successText, isInList);
+            announce(*self);
+        });
+    });
+}
+
 void BrandHubViewModel::MyListAddOrRemoveCurrentBrand(bool isInList, const QString& brandWebSafeTitle) {
     if (!_signInStatus->IsSignedIn()) {
         return;
     }
     const QString name = _brand ? _brand->Name() : QString();
-    QPointer<BrandHubViewModel> self(this);
     if (isInList) {
-        _userFavourites->RemoveBrand(brandWebSafeTitle)
-            .Then([self, isInList, name, brandWebSafeTitle](const auto& done) {
-                if (!self) {
-                    return;
-                }
-                self->OnUi([self, done, isInList, name, brandWebSafeTitle] {
-                    if (!done.Succeeded()) {
-                        self->AddRemoveMyListFailed(done.Failure(), isInList, name);
-                        return;
-                    }
-                    self->AddRemoveMyListCompleted(Format(RemoveSuccessMessageFormat, name), isInList);
-                    VaultiaDeletedFavouriteItemMessage message;
-                    message.SetProgrammeBrand(brandWebSafeTitle);
-                    message.SetMainAppSection(kMainAppSection);
-                    self->Messenger()->Send(message);
-                });
-            });
+        FinishMyListChange(_userFavourites->RemoveBrand(brandWebSafeTitle), isInList, name,
+                           Format(RemoveSuccessMessageFormat, name),
+                           [brandWebSafeTitle](BrandHubViewModel& vm) {
+                               VaultiaDeletedFavouriteItemMessage message;
+                               message.SetProgrammeBrand(brandWebSafeTitle);
+                               message.SetMainAppSection(kMainAppSection);
+                               vm.Messenger()->Send(message);
+                           });
         return;
     }
     if (_userFavourites->IsLimitReached()) {
@@ -415,22 +425,12 @@ void BrandHubViewModel::MyListAddOrRemoveCurrentBrand(bool isInList, const QStri
         _userNotification->Notify(notice);
         return;
     }
-    _userFavourites->AddBrand(brandWebSafeTitle)
-        .Then([self, isInList, name, brandWebSafeTitle](const auto& done) {
-            if (!self) {
-                return;
-            }
-            self->OnUi([self, done, isInList, name, brandWebSafeTitle] {
-                if (!done.Succeeded()) {
-                    self->AddRemoveMyListFailed(done.Failure(), isInList, name);
-                    return;
-                }
-                self->AddRemoveMyListCompleted(Format(AddSuccessMessageFormat, name), isInList);
-                VaultiaAddedFavouriteItemMessage message;
-                message.SetProgrammeBrand(brandWebSafeTitle);
-                self->Messenger()->Send(message);
-            });
-        });
+    FinishMyListChange(_userFavourites->AddBrand(brandWebSafeTitle), isInList, name,
+                       Format(AddSuccessMessageFormat, name), [brandWebSafeTitle](BrandHubViewModel& vm) {
+                           VaultiaAddedFavouriteItemMessage message;
+                           message.SetProgrammeBrand(brandWebSafeTitle);
+                           vm.Messenger()->Send(message);
+                       });
 }
 
 void BrandHubViewModel::AddRemoveMyListCompleted(const QString& message, bool isInList) {

@@ -193,6 +193,10 @@ private:
     void MyListAddOrRemoveCurrentBrand(bool isInList, const QString& brandWebSafeTitle);
     void AddRemoveMyListCompleted(const QString& message, bool isInList);
     void AddRemoveMyListFailed(const data::Error& ex, bool isInList, const QString& title);
+    // On the UI thread once `pending` completes: the failure, or the success text and `announce`.
+    template <typename Pending>
+    void FinishMyListChange(Pending pending, bool isInList, const QString& name, const QString& successText,
+                            std::function<void(BrandHubViewModel&)> announce);
     void SignInRequiredMessageReceived(const SignInRequiredModel& message);
     void SignInStatusChanged(bool isSignedIn);
     void DetachSignInStatus();
