@@ -32,4 +32,19 @@ void BrandPlayableContentTileViewModel::ApplyBrandRules(const data::EpisodeModel
     }
 }
 
+void BrandPlayableContentTileViewModel::ApplyWatchedEpisodeTexts(const data::EpisodeModel& episode,
+                                                                 bool unavailable, const QString& timeLeft) {
+    SetBroadcastChannelVisibility(Visibility::Visible);
+    SetSubTitleVisibility(Visibility::Visible);
+    SetChannelIcons(episode.TransmissionChannelCode());
+    _title = episode.BrandTitle();
+    if (unavailable) {
+        _subTitle = episode.DateLabel();
+        _availabilitySummary = QStringLiteral("");
+    } else {
+        ApplySubtitle(episode);
+        _availabilitySummary = AvailabilityLine(episode, timeLeft);
+    }
+}
+
 }  // namespace rewinda::views

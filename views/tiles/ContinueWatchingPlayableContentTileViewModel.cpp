@@ -64,18 +64,7 @@ void ContinueWatchingPlayableContentTileViewModel::OnContentChanged(const std::s
     ApplyBrandRules(*episode);
     _playTextVisibility = keepPlay;
     _resumeTextVisibility = keepResume;
-    SetBroadcastChannelVisibility(Visibility::Visible);
-    SetSubTitleVisibility(Visibility::Visible);
-    SetChannelIcons(episode->TransmissionChannelCode());
-    _title = episode->BrandTitle();
-    if (unavailable) {
-        _subTitle = episode->DateLabel();
-        _availabilitySummary = QStringLiteral("");
-    } else {
-        ApplySubtitle(*episode);
-        const QString timeLeft = _timeLeft.isNull() ? _availability : _timeLeft.toLower();
-        _availabilitySummary = AvailabilityLine(*episode, timeLeft);
-    }
+    ApplyWatchedEpisodeTexts(*episode, unavailable, _timeLeft.isNull() ? _availability : _timeLeft.toLower());
 }
 
 }  // namespace rewinda::views

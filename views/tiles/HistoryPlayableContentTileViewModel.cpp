@@ -21,17 +21,7 @@ void HistoryPlayableContentTileViewModel::OnContentChanged(const std::shared_ptr
     // The play icon stays hidden on history tiles.
     SetPlayIconVisibility(Visibility::Collapsed);
     BrandPlayableContentTileViewModel::OnContentChanged(item);
-    SetBroadcastChannelVisibility(Visibility::Visible);
-    SetSubTitleVisibility(Visibility::Visible);
-    SetChannelIcons(episode->TransmissionChannelCode());
-    _title = episode->BrandTitle();
-    if (unavailable) {
-        _subTitle = episode->DateLabel();
-        _availabilitySummary = QStringLiteral("");
-    } else {
-        ApplySubtitle(*episode);
-        _availabilitySummary = AvailabilityLine(*episode, _availability);
-    }
+    ApplyWatchedEpisodeTexts(*episode, unavailable, _availability);
 }
 
 }  // namespace rewinda::views
