@@ -32,6 +32,7 @@
 #include "data/foundation/ReadContext.h"
 #include "data/foundation/UiThreadHandOver.h"
 #include "data/foundation/XmlDocument.h"
+#include "support/FakeDateTimeService.h"
 
 // Heap accounting: every allocation of the process passes these, so the peak of live bytes during one
 // parse can be read afterwards. They forward to the C library's own allocator.
@@ -105,16 +106,6 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
 namespace {
 
 using namespace rewinda;
-
-class StillClock final : public data::IDateTimeService {
-public:
-    data::DateTime Now() const override { return ServerNow(); }
-    data::DateTime UtcNow() const override { return ServerNow(); }
-    data::DateTime ServerNow() const override {
-        return data::DateTime(2026, 1, 1, 12, 0, 0, 0, data::DateTimeKind::Utc);
-    }
-    void UpdateServerTimeAsync(std::function<void()> completed) override { completed(); }
-};
 
 struct Fixture {
     QByteArray feed;
@@ -299,7 +290,9 @@ BENCHMARK(BM_FullParse)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(be
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    data::IoC::Register<data::IDateTimeService>(std::make_shared<StillClock>());
+    // A clock that stands still, so every run reads the same times.
+    data::IoC::Register<data::IDateTimeService>(std::make_shared<testing::FakeDateTimeService>(
+        data::DateTime(2026, 1, 1, 12, 0, 0, 0, data::DateTimeKind::Utc)));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

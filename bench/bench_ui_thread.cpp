@@ -33,6 +33,7 @@
 #include "platform/mvvm/Messenger.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Dispatcher.h"
+#include "support/FakeDateTimeService.h"
 #include "support/StubDeployment.h"
 #include "support/StubService.h"
 
@@ -62,16 +63,6 @@ public:
 
 private:
     platform::system::QtDispatcher _ui;
-};
-
-class StillClock final : public data::IDateTimeService {
-public:
-    data::DateTime Now() const override { return ServerNow(); }
-    data::DateTime UtcNow() const override { return ServerNow(); }
-    data::DateTime ServerNow() const override {
-        return data::DateTime(2026, 1, 1, 12, 0, 0, 0, data::DateTimeKind::Utc);
-    }
-    void UpdateServerTimeAsync(std::function<void()> completed) override { completed(); }
 };
 
 constexpr int kEntries = 1000;
@@ -216,7 +207,9 @@ BENCHMARK(BM_FeedReadInTheUiCallback)->Iterations(20)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    data::IoC::Register<data::IDateTimeService>(std::make_shared<StillClock>());
+    // A clock that stands still, so every run reads the same times.
+    data::IoC::Register<data::IDateTimeService>(std::make_shared<testing::FakeDateTimeService>(
+        data::DateTime(2026, 1, 1, 12, 0, 0, 0, data::DateTimeKind::Utc)));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
