@@ -10,6 +10,7 @@
 #include "platform/system/Scheduler.h"
 #include "platform/system/UnhandledErrors.h"
 #include "support/EventLoop.h"
+#include "support/UnhandledErrorsFixture.h"
 
 namespace rewinda::platform::system {
 namespace {
@@ -18,19 +19,7 @@ using namespace std::chrono_literals;
 
 struct Ping {};
 
-// Records what reaches the handler; removes it again at the end of the test.
-class UnhandledErrorsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UnhandledErrors::SetHandler([this](const std::exception_ptr& error) {
-            reported.emplace_back(UnhandledErrors::What(error));
-            return true;
-        });
-    }
-    void TearDown() override { UnhandledErrors::SetHandler({}); }
-
-    std::vector<std::string> reported;
-};
+using UnhandledErrorsTest = rewinda::testing::UnhandledErrorsFixture;
 
 TEST_F(UnhandledErrorsTest, EveryUiThreadEntryPointReportsAndCarriesOn) {
     QtScheduler scheduler;

@@ -10,23 +10,13 @@
 
 #include "platform/mvvm/RelayCommand.h"
 #include "platform/system/UnhandledErrors.h"
+#include "support/UnhandledErrorsFixture.h"
 
 namespace rewinda::platform::system {
 namespace {
 
 // A C++ exception cannot unwind through the QML engine: a command that QML calls must report it itself.
-class CommandFromQmlTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UnhandledErrors::SetHandler([this](const std::exception_ptr& error) {
-            reported.emplace_back(UnhandledErrors::What(error));
-            return true;
-        });
-    }
-    void TearDown() override { UnhandledErrors::SetHandler({}); }
-
-    std::vector<std::string> reported;
-};
+using CommandFromQmlTest = rewinda::testing::UnhandledErrorsFixture;
 
 TEST_F(CommandFromQmlTest, ACommandQmlExecutesReportsInsteadOfUnwindingThroughTheEngine) {
     QQmlEngine engine;
