@@ -5,12 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "data/foundation/IoC.h"
+#include "platform/mvvm/Messenger.h"
 #include "shell/navigation/NavigationParameter.h"
 #include "shell/serialization/RecordTypeRegistry.h"
 #include "shell/services/BitmapImageWrapperFactory.h"
 #include "shell/services/IDispatcherHelperService.h"
 #include "shell/services/IInternetConnectionService.h"
 #include "shell/viewmodels/CoreViewModel.h"
+#include "support/ManualScheduler.h"
 
 namespace rewinda::testing {
 
@@ -100,6 +103,24 @@ public:
 
     QStringList calls;
     QVariantMap toWrite;
+};
+
+// The container entries every CoreViewModel reads.
+struct CoreViewModelServices {
+    CoreViewModelServices() {
+        data::IoC::Clear();
+        dispatcher->immediate = true;
+        data::IoC::Register<shell::IDispatcherHelperService>(dispatcher);
+        data::IoC::Register<shell::IBitmapImageWrapperFactory>(images);
+        data::IoC::Register<shell::IInternetConnectionService>(connection);
+    }
+    ~CoreViewModelServices() { data::IoC::Clear(); }
+
+    std::shared_ptr<QueuedDispatcherHelper> dispatcher = std::make_shared<QueuedDispatcherHelper>();
+    std::shared_ptr<FakeImageFactory> images = std::make_shared<FakeImageFactory>();
+    std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
+    std::shared_ptr<platform::mvvm::Messenger> messenger = std::make_shared<platform::mvvm::Messenger>();
+    std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
 };
 
 }  // namespace rewinda::testing

@@ -88,22 +88,4 @@ inline data::ContentList Brands(int count, int episodes = 0) {
     return list;
 }
 
-// The container entries every CoreViewModel reads.
-struct CoreViewModelServices {
-    CoreViewModelServices() {
-        data::IoC::Clear();
-        dispatcher->immediate = true;
-        data::IoC::Register<shell::IDispatcherHelperService>(dispatcher);
-        data::IoC::Register<shell::IBitmapImageWrapperFactory>(images);
-        data::IoC::Register<shell::IInternetConnectionService>(connection);
-    }
-    ~CoreViewModelServices() { data::IoC::Clear(); }
-
-    std::shared_ptr<QueuedDispatcherHelper> dispatcher = std::make_shared<QueuedDispatcherHelper>();
-    std::shared_ptr<FakeImageFactory> images = std::make_shared<FakeImageFactory>();
-    std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
-    std::shared_ptr<platform::mvvm::Messenger> messenger = std::make_shared<platform::mvvm::Messenger>();
-    std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
-};
-
 }  // namespace rewinda::testing

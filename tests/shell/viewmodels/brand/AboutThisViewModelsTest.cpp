@@ -20,11 +20,6 @@ using data::IoC;
 class AboutThisViewModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        IoC::Clear();
-        dispatcher->immediate = true;
-        IoC::Register<shell::IDispatcherHelperService>(dispatcher);
-        IoC::Register<shell::IBitmapImageWrapperFactory>(std::make_shared<FakeImageFactory>());
-        IoC::Register<shell::IInternetConnectionService>(std::make_shared<FakeConnection>());
         recorder.Record<shell::BrandPageAboutThisProgrammeLandingMessage>()
             .Record<shell::AboutThisEpisodeLandingMessage>();
     }
@@ -38,7 +33,8 @@ protected:
         return model;
     }
 
-    std::shared_ptr<QueuedDispatcherHelper> dispatcher = std::make_shared<QueuedDispatcherHelper>();
+    CoreViewModelServices services;
+    std::shared_ptr<QueuedDispatcherHelper> dispatcher = services.dispatcher;
     MessengerRecorder recorder;
 };
 

@@ -33,11 +33,6 @@ std::shared_ptr<data::EpisodeModel> Episode(const QString& assetId) {
 class SectionViewModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        IoC::Clear();
-        dispatcher->immediate = true;
-        IoC::Register<shell::IDispatcherHelperService>(dispatcher);
-        IoC::Register<shell::IBitmapImageWrapperFactory>(std::make_shared<FakeImageFactory>());
-        IoC::Register<shell::IInternetConnectionService>(std::make_shared<FakeConnection>());
         // The device clock is a day behind the server: only the server's counts.
         clock->Set(data::DateTime(2026, 12, 29, 12, 0, 0, 0, data::DateTimeKind::Utc));
         clock->serverOffset = data::TimeSpan::FromDays(1);
@@ -54,7 +49,8 @@ protected:
         storage->user->ProgressList().append(progress);
     }
 
-    std::shared_ptr<QueuedDispatcherHelper> dispatcher = std::make_shared<QueuedDispatcherHelper>();
+    CoreViewModelServices services;
+    std::shared_ptr<QueuedDispatcherHelper> dispatcher = services.dispatcher;
     std::shared_ptr<FakeStorage> storage = std::make_shared<FakeStorage>();
     std::shared_ptr<FakeDateTimeService> clock = std::make_shared<FakeDateTimeService>();
     std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();

@@ -55,12 +55,7 @@ protected:
     using ObjectDictionaryOrNull = shell::ObjectDictionaryPtr;
 
     void SetUp() override {
-        IoC::Clear();
         data::ThemeSettings::Reset();
-        dispatcher->immediate = true;
-        IoC::Register<shell::IDispatcherHelperService>(dispatcher);
-        IoC::Register<shell::IBitmapImageWrapperFactory>(std::make_shared<FakeImageFactory>());
-        IoC::Register<shell::IInternetConnectionService>(std::make_shared<FakeConnection>());
         recorder.Record<shell::BrandHubSeriesLandingMessage>()
             .Record<shell::BrandHubWatchLandingMessage>()
             .Record<shell::BrandHubMoreLikeThisLandingMessage>()
@@ -145,7 +140,8 @@ protected:
         return QVariant::fromValue(static_cast<QObject*>(vm->MenuItems().at(index).get()));
     }
 
-    std::shared_ptr<QueuedDispatcherHelper> dispatcher = std::make_shared<QueuedDispatcherHelper>();
+    CoreViewModelServices services;
+    std::shared_ptr<QueuedDispatcherHelper> dispatcher = services.dispatcher;
     std::shared_ptr<FakeBrandHubService> brandService = std::make_shared<FakeBrandHubService>();
     std::shared_ptr<FakeCollectionProvider> collections = std::make_shared<FakeCollectionProvider>();
     std::shared_ptr<FakeAdvertising> advertising = std::make_shared<FakeAdvertising>();
